@@ -22,12 +22,18 @@ QString fullName(const QStringList& employee)
 
 } // namespace
 
-ReportTable RefreshBlockedList(Session& session)
+ReportTable blockedListColumns()
 {
     ReportTable table;
     table.addColumn(u"MATRICULE"_s, 100);
     table.addColumn(u"   NOM ET PRENOMS "_s, 250);
     table.addColumn(u" M O T I F "_s, 400);
+    return table;
+}
+
+ReportTable RefreshBlockedList(Session& session)
+{
+    ReportTable table = blockedListColumns();
     Rows blocked;
     CheckDatabaseQuery(session.bloc, selectBlocked, {}, &blocked);
     for (const QStringList& row : blocked) {

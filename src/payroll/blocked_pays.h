@@ -8,6 +8,8 @@
 
 class Session;
 
+// The blocked list with its columns and no row.
+ReportTable blockedListColumns();
 // The blocked pays whose employee still exists: "MATRICULE", name, reason.
 ReportTable RefreshBlockedList(Session& session);
 

@@ -175,7 +175,7 @@ void DeletePayElement(Session& session, const QString& mat, const QString& code)
         CheckDataBaseUpdate(session.paye, deleteElement, key);
 }
 
-ReportTable ListPayElements(Session& session, const QString& mat)
+ReportTable payElementColumns()
 {
     ReportTable table;
     table.addColumn(u"Code"_s, 60, AlignCentre);
@@ -183,6 +183,12 @@ ReportTable ListPayElements(Session& session, const QString& mat)
     table.addColumn(u"Base/Nbre"_s, 100, AlignRight);
     table.addColumn(u"Taux"_s, 100, AlignRight);
     table.addColumn(u"Montant"_s, 100, AlignRight);
+    return table;
+}
+
+ReportTable ListPayElements(Session& session, const QString& mat)
+{
+    ReportTable table = payElementColumns();
     Rows elements;
     CheckDatabaseQuery(session.paye, selectElements, { mat }, &elements);
     for (const QStringList& row : elements) {

@@ -48,6 +48,8 @@ SaveOutcome SavePayElement(Session& session, PayElementEntry& entry);
 // Deletes the element of the employee for the code's rubric, when there is one.
 void DeletePayElement(Session& session, const QString& mat, const QString& code);
 
+// The element list with its columns and no row.
+ReportTable payElementColumns();
 // The employee's elements in code order, each complement on a row of its own under its
 // element: "Code", label, base, rate, amount.
 ReportTable ListPayElements(Session& session, const QString& mat);

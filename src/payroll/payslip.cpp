@@ -40,20 +40,26 @@ QString shown(const QString& cents, bool grouped)
 
 } // namespace
 
-std::optional<Payslip> ShowPayslip(Session& session, const QString& mat)
+ReportTable payslipColumns()
 {
-    if (mat.isEmpty() && !queryHasRow(session.bul, selectLines, { mat })) {
-        session.dialogs().message(u"Erreur"_s, u"Sélectionnez un matricule ! "_s);
-        return std::nullopt;
-    }
-    Payslip payslip;
-    ReportTable& table = payslip.table;
+    ReportTable table;
     table.addColumn(u"Code"_s, 60, AlignCentre);
     table.addColumn(u"          R U B R I Q U E "_s, 250);
     table.addColumn(u"Base/Nbre"_s, 100, AlignRight);
     table.addColumn(u"Taux"_s, 70, AlignRight);
     table.addColumn(u"Gains"_s, 100, AlignRight);
     table.addColumn(u"Retenues"_s, 100, AlignRight);
+    return table;
+}
+
+std::optional<Payslip> ShowPayslip(Session& session, const QString& mat)
+{
+    if (mat.isEmpty() && !queryHasRow(session.bul, selectLines, { mat })) {
+        session.dialogs().message(u"Erreur"_s, u"Sélectionnez un matricule ! "_s);
+        return std::nullopt;
+    }
+    Payslip payslip{payslipColumns(), QString(), QString()};
+    ReportTable& table = payslip.table;
 
     Rows lines;
     CheckDatabaseQuery(session.bul, selectOrderedLines, { mat }, &lines);

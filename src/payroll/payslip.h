@@ -15,6 +15,9 @@ struct Payslip {
     QString net;
 };
 
+// The payslip list with its columns and no row.
+ReportTable payslipColumns();
+
 // Builds the employee's payslip from his stored lines. None, after telling the operator,
 // when the matricule is empty (unless some line carries an empty one).
 std::optional<Payslip> ShowPayslip(Session& session, const QString& mat);
