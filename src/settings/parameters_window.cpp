@@ -62,6 +62,10 @@ QWidget* ParametersWindow::buildParametersTab()
     m_rate->setFixedWidth(70);
     auto* remove = named(new QPushButton(u"Supprimer"_s), u"Supprimer"_s);
     auto* save = named(new QPushButton(u"Valider"_s), u"Valider"_s);
+    // Enter in a field validates; left to the dialog, it would press the first button and
+    // delete a parameter without a word.
+    remove->setAutoDefault(false);
+    save->setDefault(true);
     entry->addWidget(m_order, 0, 0);
     entry->addWidget(m_parameter, 0, 1);
     entry->addWidget(m_rate, 0, 2);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,18 @@ TEST_F(ParametersWindowTest, DeleteTakesTheTypedOrderNumberWithoutAsking)
     ASSERT_EQ(window->list()->rowCount(), 2);
     EXPECT_EQ(window->list()->text(0, 0), u"2"_s);
     EXPECT_TRUE(field(u"N° d'ordre"_s)->text().isEmpty());
+}
+
+TEST_F(ParametersWindowTest, EnterInAFieldSavesAndNeverDeletes)
+{
+    window->show();
+    window->list()->chooseRow(0);
+    field(u"Paramètre"_s)->setText(u"CNAS PATRONALE"_s);
+    field(u"Taux"_s)->setFocus();
+    QTest::keyClick(field(u"Taux"_s), Qt::Key_Return);
+    EXPECT_EQ(
+        TestFolder::rows(folder.session().fparms, u"SELECT nomparam FROM Fparms WHERE No=1"_s),
+        (Rows { { u"CNAS PATRONALE"_s } }));
 }
 
 TEST(ShowParametersWindow, TheClosingTabEndsItsEventLoop)
