@@ -173,22 +173,22 @@ QImage mainBanner()
     QImage image = canvas(1060, 388, palette::white);
     QPainter p(&image);
     prepare(p);
-    const QRectF panel(0, 0, 1060, 320);
+    const QRectF panel(0, 0, 1060, 326);
     drawPanel(p, panel, 18);
 
-    drawMark(p, QRectF(58, 56, 84, 84), true);
-    drawTextAt(p, { 164, 120 }, u"Quorix"_s, brandFont(64, QFont::Bold), palette::white);
-    drawTextAt(p, { 60, 190 }, u"Gestion de la paye du personnel"_s, brandFont(28), palette::mist);
+    drawMark(p, QRectF(58, 42, 84, 84), true);
+    drawTextAt(p, { 164, 106 }, u"Quorix"_s, brandFont(64, QFont::Bold), palette::white);
+    drawTextAt(p, { 60, 176 }, u"Gestion de la paye du personnel"_s, brandFont(28), palette::mist);
     p.setPen(Qt::NoPen);
     p.setBrush(palette::teal);
-    p.drawRoundedRect(QRectF(60, 206, 56, 4), 2, 2);
+    p.drawRoundedRect(QRectF(60, 192, 56, 4), 2, 2);
 
     const QString features[] = {
         u"Rubriques, personnel et éléments de paye"_s,
         u"Calcul de la paye, bulletins et états mensuels"_s,
         u"Déclarations annuelles (DAS), IRG et sécurité sociale"_s,
     };
-    qreal y = 244;
+    qreal y = 230;
     for (const QString& feature : features) {
         drawTick(p, QRectF(58, y - 15, 18, 18), palette::teal, 3);
         drawTextAt(p, { 86, y }, feature, brandFont(17), palette::white);
@@ -200,17 +200,17 @@ QImage mainBanner()
     glass.setAlpha(40);
     p.setPen(Qt::NoPen);
     p.setBrush(glass);
-    p.drawRoundedRect(QRectF(658, 44, 320, 238), 12, 12);
-    drawPayslipCard(p, QRectF(640, 62, 320, 238));
+    p.drawRoundedRect(QRectF(658, 30, 320, 238), 12, 12);
+    drawPayslipCard(p, QRectF(640, 48, 320, 238));
 
     // The picture buttons sit right under the banner: invite the operator to pick one.
     const QFont invite = brandFont(15);
     const QString text = u"Choisissez un module"_s;
     const qreal half = QFontMetricsF(invite).horizontalAdvance(text) / 2;
-    drawCentred(p, 530, 362, text, invite, palette::muted);
+    drawCentred(p, 530, 368, text, invite, palette::muted);
     p.setPen(QPen(palette::rule, 1));
-    p.drawLine(QPointF(530 - half - 150, 357.5), QPointF(530 - half - 18, 357.5));
-    p.drawLine(QPointF(530 + half + 18, 357.5), QPointF(530 + half + 150, 357.5));
+    p.drawLine(QPointF(530 - half - 150, 363.5), QPointF(530 - half - 18, 363.5));
+    p.drawLine(QPointF(530 + half + 18, 363.5), QPointF(530 + half + 150, 363.5));
     return image;
 }
 
@@ -229,14 +229,14 @@ QImage moduleButton(Pictogram which, const QString& title, const QString& subtit
     p.setBrush(fill);
     p.drawRoundedRect(card, 9, 9);
 
-    const QPointF disc(card.left() + 23, card.center().y());
+    const QPointF disc(card.left() + 22, card.center().y());
     p.setPen(Qt::NoPen);
     p.setBrush(palette::sky);
-    p.drawEllipse(disc, 18.5, 18.5);
-    drawPictogram(p, which, QRectF(disc.x() - 13.5, disc.y() - 13.5, 27, 27));
+    p.drawEllipse(disc, 17.5, 17.5);
+    drawPictogram(p, which, QRectF(disc.x() - 13, disc.y() - 13, 26, 26));
 
-    const QRectF text(
-        card.left() + 47, card.top(), card.right() - 4 - (card.left() + 47), card.height());
+    const qreal textLeft = card.left() + 45;
+    const QRectF text(textLeft, card.top(), card.right() - 4 - textLeft, card.height());
     const QFont titleFont = brandFont(13, QFont::Bold);
     const QFont subtitleFont = brandFont(11);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
