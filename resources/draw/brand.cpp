@@ -1,7 +1,6 @@
 #include "brand.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainterPath>
 
 using namespace Qt::StringLiterals;
@@ -56,14 +55,19 @@ void drawMark(QPainter& painter, const QRectF& box, bool onDark)
     painter.restore();
 }
 
-void drawPanel(QPainter& painter, const QRectF& box, qreal radius)
+QLinearGradient panelGradient(const QRectF& box)
 {
-    painter.save();
     QLinearGradient fill(box.topLeft(), box.bottomRight());
     fill.setColorAt(0, palette::navy);
     fill.setColorAt(1, palette::blue);
+    return fill;
+}
+
+void drawPanel(QPainter& painter, const QRectF& box, qreal radius)
+{
+    painter.save();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
+    painter.setBrush(panelGradient(box));
     painter.drawRoundedRect(box, radius, radius);
 
     QPainterPath clip;

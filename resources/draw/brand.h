@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -30,6 +31,9 @@ void prepare(QPainter& painter);
 // The Quorix mark: a rounded square holding a ring with a teal tail (a Q). On a dark
 // background the square is white and the ring blue; elsewhere the square is blue.
 void drawMark(QPainter& painter, const QRectF& box, bool onDark);
+
+// The navy-to-blue diagonal shared by the panels and the calendar header.
+QLinearGradient panelGradient(const QRectF& box);
 
 // The blue panel of the banners: a diagonal navy-to-blue gradient with faint rings at the right.
 void drawPanel(QPainter& painter, const QRectF& box, qreal radius);

@@ -123,10 +123,7 @@ QImage periodSide()
     const QRectF header(card.left(), card.top(), card.width(), 32);
     p.save();
     p.setClipPath(body);
-    QLinearGradient fill(header.topLeft(), header.bottomRight());
-    fill.setColorAt(0, palette::navy);
-    fill.setColorAt(1, palette::blue);
-    p.fillRect(header, fill);
+    p.fillRect(header, panelGradient(header));
     p.restore();
     drawCentred(p, card.center().x(), header.top() + 22, u"MOIS DE PAYE"_s,
         brandFont(12, QFont::Bold, 1.0), palette::white);
