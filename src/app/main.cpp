@@ -1,3 +1,4 @@
+#include "settings/parameters_window.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
 #include "shell/session.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[])
         return 1;
 
     ModuleRegistry modules;
+    modules.set(Module::Parameters,
+        [](Session& s, QWidget* parent) { ShowParametersWindow(s, s.tabRequest, parent); });
     MainWindow window(session, modules);
     window.show();
     return app.exec();

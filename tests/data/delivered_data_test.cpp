@@ -129,8 +129,9 @@ TEST_F(DeliveredData, DefaultsAreInPlace)
     for (const QStringList& r : rubrics) {
         const int code = r[0].toInt();
         EXPECT_TRUE(code >= 100 && code <= 500) << code;
-        if (code % 100 != 99 && code != 500)
+        if (code % 100 != 99 && code != 500) {
             EXPECT_TRUE((r[2] == u"A" || r[2] == u"R") && (r[4] == u"O" || r[4] == u"N")) << code;
+        }
     }
     EXPECT_EQ(queryText(*frub, u"SELECT TauxFixe FROM Frub WHERE CodeRub=300"_s), u"900"_s);
 

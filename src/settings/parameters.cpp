@@ -1,0 +1,137 @@
+#include "parameters.h"
+
+#include "shell/dialogs.h"
+#include "shell/text.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSelectParameters = u"SELECT * FROM fparms order by no"_s;
+const QString kSelectParameter = u"SELECT * FROM fparms Where no=?"_s;
+const QString kUpdateParameter
+    = u"update fparms set no=?,nomparam=?,taux=?,Apmois=?,Apannee=? Where no=?"_s;
+const QString kInsertParameter
+    = u"insert into fparms (No,nomparam,taux,ApMois,ApAnnee)values (?,?,?,?,?)"_s;
+const QString kDeleteParameter = u"delete from fparms Where no=?"_s;
+// Femp holds one row; the condition matches it whatever its number, short of the text "X".
+const QString kUpdateEmployer
+    = u"update femp set numemp=?,denomination=?,raisonsociale=?,adresse=? Where numemp<>?"_s;
+
+QString flag(bool ticked)
+{
+    return ticked ? u"1"_s : u"0"_s;
+}
+
+// The rate as the recapitulations read it: a comma typed as decimal separator is stored as a
+// point, so 0,5 counts as half a percent instead of reading 0; spaces go, as they do for
+// IsNumericText.
+QString storedRate(const QString& typed)
+{
+    QString rate = typed;
+    rate.remove(u' ');
+    rate.replace(u',', u'.');
+    return rate;
+}
+
+} // namespace
+
+float parameterRate(const QString& stored)
+{
+    qsizetype i = 0;
+    while (i < stored.size() && stored[i].isSpace())
+        ++i;
+    const qsizetype start = i;
+    if (i < stored.size() && (stored[i] == u'+' || stored[i] == u'-'))
+        ++i;
+    bool point = false;
+    for (; i < stored.size(); ++i) {
+        const QChar c = stored[i];
+        if (c == u'.' && !point)
+            point = true;
+        else if (c < u'0' || c > u'9')
+            break;
+    }
+    bool ok = false;
+    const float value = stored.mid(start, i - start).toFloat(&ok);
+    return ok ? value : 0.0f;
+}
+
+QString shownParameterRate(const QString& stored)
+{
+    // nearbyint follows the default rounding mode: to nearest, halves to even.
+    return FormatRate(std::nearbyint(parameterRate(stored))).trimmed();
+}
+
+ParameterList buildParameterList(Session& session)
+{
+    ParameterList list;
+    list.table.addColumn(u"N° d'ordre"_s, 70, AlignCentre);
+    list.table.addColumn(u"Paramètre"_s, 100);
+    list.table.addColumn(u"Taux (%)"_s, 70, AlignRight);
+    Rows rows;
+    CheckDatabaseQuery(session.fparms, kSelectParameters, {}, &rows);
+    for (const QStringList& row : rows) {
+        list.table.addRow(
+            { row.value(0).trimmed(), row.value(1).trimmed(), shownParameterRate(row.value(2)) });
+        list.stored.push_back({ row.value(0).trimmed(), row.value(1), row.value(2) });
+    }
+    if (!rows.empty()) {
+        list.monthly = integerValue(rows.back().value(3)) == 1;
+        list.annual = integerValue(rows.back().value(4)) == 1;
+    }
+    return list;
+}
+
+QString parametersRefusal(const ParametersForm& form)
+{
+    const Employer& e = form.employer;
+    const ParameterEntry& p = form.entry;
+    if (e.number.isEmpty())
+        return u"N° employeur incorrect ! "_s;
+    if (e.name.isEmpty())
+        return u"Dénomination employeur incorrecte ! "_s;
+    if (e.company.isEmpty())
+        return u"Raison sociale incorrecte ! "_s;
+    if (e.address.isEmpty())
+        return u"Adresse employeur incorrecte ! "_s;
+    if (p.order.isEmpty() || !IsNumericText(p.order) || integerValue(p.order) <= 0)
+        return u"N° d'ordre incorrect ! "_s;
+    if (p.name.isEmpty())
+        return u"Paramètre incorrect ! "_s;
+    if (p.rate.isEmpty() || !IsNumericText(p.rate))
+        return u"Taux incorrect ! "_s;
+    return {};
+}
+
+bool saveParameters(Session& session, const ParametersForm& form)
+{
+    const QString refusal = parametersRefusal(form);
+    if (!refusal.isEmpty()) {
+        session.dialogs().message(u"Erreur"_s, refusal);
+        return false;
+    }
+    const Employer& e = form.employer;
+    session.employer.number = e.number;
+    session.employer.name = e.name;
+    session.employer.company = e.company;
+    session.employer.address = e.address;
+    CheckDataBaseUpdate(
+        session.femp, kUpdateEmployer, { e.number, e.name, e.company, e.address, u"X"_s });
+
+    const ParameterEntry& p = form.entry;
+    const QStringList values
+        = { p.order, p.name, storedRate(p.rate), flag(form.monthly), flag(form.annual) };
+    if (queryHasRow(session.fparms, kSelectParameter, { p.order }))
+        CheckDataBaseUpdate(session.fparms, kUpdateParameter, values + QStringList { p.order });
+    else
+        CheckDataBaseUpdate(session.fparms, kInsertParameter, values);
+    return true;
+}
+
+void deleteParameter(Session& session, const QString& order)
+{
+    CheckDataBaseUpdate(session.fparms, kDeleteParameter, { order });
+}
