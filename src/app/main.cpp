@@ -1,3 +1,4 @@
+#include "payroll/payroll_window.h"
 #include "settings/parameters_window.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
         return 1;
 
     ModuleRegistry modules;
+    modules.set(Module::Payroll, [](Session& s, QWidget* parent) { OpenPayrollWindow(s, parent); });
     modules.set(Module::Parameters,
         [](Session& s, QWidget* parent) { ShowParametersWindow(s, s.tabRequest, parent); });
     MainWindow window(session, modules);

@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr Rgb windowColour = rgb(240, 240, 240);
+constexpr Rgb windowColour = rgb(221, 232, 243);
 constexpr Rgb elementListColour = rgb(209, 246, 253);
 constexpr Rgb payslipColour = rgb(201, 232, 250);
 constexpr Rgb netColour = rgb(20, 147, 230);
@@ -34,6 +34,8 @@ constexpr Rgb white = rgb(255, 255, 255);
 constexpr Rgb warningColour = rgb(199, 14, 30);
 constexpr int calculationEnd = 700;
 constexpr int copyEnd = 400;
+// The transfer and backup frames: wide enough for the warning lines, no wider.
+constexpr int copyFrameWidth = 820;
 
 QLineEdit* lineEdit(int width)
 {
@@ -121,7 +123,7 @@ PayrollWindow::PayrollWindow(Session& session, QWidget* parent)
     addCloseTab();
     FillPayrollChoices();
 
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+    for (const int key : { Qt::Key_Return, Qt::Key_Enter }) {
         auto* enter = new QShortcut(QKeySequence(key), this);
         connect(enter, &QShortcut::activated, this, &PayrollWindow::enterPressed);
     }
@@ -146,7 +148,7 @@ QWidget* PayrollWindow::buildElementsTab()
     e.base = lineEdit(130);
     e.rate = lineEdit(130);
     e.amount = lineEdit(130);
-    for (QLineEdit* number : {e.base, e.rate, e.amount})
+    for (QLineEdit* number : { e.base, e.rate, e.amount })
         number->setAlignment(Qt::AlignRight);
     makeUpperCase(e.label);
     addField(grid, u"Code Rubrique:"_s, e.code);
@@ -251,7 +253,7 @@ QWidget* PayrollWindow::buildCalculationTab()
     c.socialSecurityBase = valueField(u" SALAIRE DE POSTE ->"_s);
     c.net = valueField(u" NET A PAYER->"_s);
     QLabel* netCaption = caption(u" NET A PAYER->"_s);
-    for (QLabel* blue : {netCaption, c.net}) {
+    for (QLabel* blue : { netCaption, c.net }) {
         ::setBackground(blue, netColour);
         setTextColour(blue, white);
     }
@@ -290,7 +292,7 @@ QWidget* PayrollWindow::buildBlockingTab()
     b.showList = button(u"Afficher la liste"_s);
     b.unblock = button(u"Débloquer"_s);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* each : {b.block, b.showList, b.unblock})
+    for (QPushButton* each : { b.block, b.showList, b.unblock })
         buttons->addWidget(each);
     buttons->addStretch();
     grid->addLayout(buttons, grid->rowCount(), 1);
@@ -321,18 +323,19 @@ QWidget* PayrollWindow::buildTransferTab()
     auto* outer = new QHBoxLayout(page);
     outer->addWidget(picture(), 0, Qt::AlignTop);
     auto* content = new QWidget;
-    auto* layout = tabLayout(content, u"TRANSFERT DE LA PAYE DU MOIS PRECEDENT SUR LE MOIS EN COURS"_s,
-                             session());
+    auto* layout = tabLayout(
+        content, u"TRANSFERT DE LA PAYE DU MOIS PRECEDENT SUR LE MOIS EN COURS"_s, session());
     outer->addWidget(content, 1);
 
     const QString caption = u"Importation de la paye du mois précédent..."_s;
     auto* warning = named(new QGroupBox(caption), caption);
+    warning->setMaximumWidth(copyFrameWidth);
     auto* warningLayout = new QVBoxLayout(warning);
     for (const QString& line :
-         {u"VOUS ALLEZ TRANSFERER LA PAYE DU MOIS PRECEDENT SUR LE MOIS EN COURS. ATTENTION, SI "
+        { u"VOUS ALLEZ TRANSFERER LA PAYE DU MOIS PRECEDENT SUR LE MOIS EN COURS. ATTENTION, SI "
           u"DES DONNEES EXISTENT"_s,
-          u"SUR LE MOIS EN COURS, ELLES SERONT REMPLACEES PAR LES DONNEES DE LA PAYE DU MOIS "
-          u"PRECEDENT."_s}) {
+            u"SUR LE MOIS EN COURS, ELLES SERONT REMPLACEES PAR LES DONNEES DE LA PAYE DU MOIS "
+            u"PRECEDENT."_s }) {
         auto* label = named(new QLabel(line), line);
         label->setFont(uiFont(6));
         setTextColour(label, warningColour);
@@ -341,6 +344,7 @@ QWidget* PayrollWindow::buildTransferTab()
     layout->addWidget(warning);
 
     auto* progress = named(new QGroupBox, u"Progression du transfert"_s);
+    progress->setMaximumWidth(copyFrameWidth);
     auto* progressLayout = new QVBoxLayout(progress);
     m_transfer.bar = progressBar(copyEnd);
     m_transfer.file = named(new QLabel, u"Fichier transféré"_s);
@@ -366,6 +370,7 @@ QWidget* PayrollWindow::buildBackupTab()
 
     const QString caption = u"Sauvegarde de la paye du mois en cours..."_s;
     m_backup.frame = named(new QGroupBox(caption), caption);
+    m_backup.frame->setMaximumWidth(copyFrameWidth);
     m_backup.bar = progressBar(copyEnd);
     (new QVBoxLayout(m_backup.frame))->addWidget(m_backup.bar);
     layout->addWidget(m_backup.frame);
@@ -380,7 +385,7 @@ QWidget* PayrollWindow::buildBackupTab()
 void PayrollWindow::FillPayrollChoices()
 {
     const PayrollChoices choices = ::FillPayrollChoices(session());
-    for (QComboBox* box : {m_elements.matricule, m_calculation.matricule, m_blocking.matricule}) {
+    for (QComboBox* box : { m_elements.matricule, m_calculation.matricule, m_blocking.matricule }) {
         box->clear();
         box->addItems(choices.matricules);
         box->setCurrentIndex(-1);
@@ -444,7 +449,7 @@ void PayrollWindow::chooseRubric(int row)
 void PayrollWindow::chooseElement(int row)
 {
     const Elements& e = m_elements;
-    QLineEdit* fields[] = {e.code, e.label, e.base, e.rate, e.amount};
+    QLineEdit* fields[] = { e.code, e.label, e.base, e.rate, e.amount };
     for (int column = 0; column < 5; ++column)
         fields[column]->setText(e.elements->text(row, column));
 }
@@ -468,9 +473,8 @@ void PayrollWindow::labelTyped(const QString& text)
 void PayrollWindow::saveElement()
 {
     const Elements& e = m_elements;
-    PayElementEntry entry{e.matricule->currentText(), e.code->text(), e.label->text(),
-                          e.base->text(), e.rate->text(), e.amount->text(),
-                          e.complement->text()};
+    PayElementEntry entry { e.matricule->currentText(), e.code->text(), e.label->text(),
+        e.base->text(), e.rate->text(), e.amount->text(), e.complement->text() };
     const SaveOutcome outcome = SavePayElement(session(), entry);
     e.base->setText(entry.base);
     if (outcome == SaveOutcome::Refused)
@@ -495,7 +499,7 @@ void PayrollWindow::listElements()
 void PayrollWindow::ClearElementFields()
 {
     const Elements& e = m_elements;
-    for (QLineEdit* field : {e.code, e.label, e.complement, e.base, e.rate, e.amount})
+    for (QLineEdit* field : { e.code, e.label, e.complement, e.base, e.rate, e.amount })
         field->clear();
 }
 

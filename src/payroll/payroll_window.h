@@ -111,11 +111,11 @@ private:
     void transferPreviousMonth();
     void backupYear();
 
-    Elements m_elements{};
-    Calculation m_calculation{};
-    Blocking m_blocking{};
-    Transfer m_transfer{};
-    Backup m_backup{};
+    Elements m_elements {};
+    Calculation m_calculation {};
+    Blocking m_blocking {};
+    Transfer m_transfer {};
+    Backup m_backup {};
 };
 
 // Opens the window on the session's tab request and returns when it closes.

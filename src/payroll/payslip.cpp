@@ -58,7 +58,7 @@ std::optional<Payslip> ShowPayslip(Session& session, const QString& mat)
         session.dialogs().message(u"Erreur"_s, u"Sélectionnez un matricule ! "_s);
         return std::nullopt;
     }
-    Payslip payslip{payslipColumns(), QString(), QString()};
+    Payslip payslip { payslipColumns(), QString(), QString() };
     ReportTable& table = payslip.table;
 
     Rows lines;
