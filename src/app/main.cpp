@@ -2,6 +2,7 @@
 #include "shell/qt_dialogs.h"
 #include "shell/session.h"
 #include "shell/startup.h"
+#include "tables/tables_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
         return 1;
 
     ModuleRegistry modules;
+    modules.set(Module::Tables, [](Session& s, QWidget* parent) { OpenTablesWindow(s, parent); });
     MainWindow window(session, modules);
     window.show();
     return app.exec();
