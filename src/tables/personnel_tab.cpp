@@ -117,6 +117,8 @@ PersonnelTab::PersonnelTab(Session& session, QWidget* parent) : QWidget(parent),
             control->setMinimumWidth(150);
         }
     }
+    for (int c = 1; c < 6; c += 2)
+        grid->setColumnStretch(c, 1);
 
     m_cash = named(new QCheckBox(u"Salaire versé en espèce"_s), u"Salaire versé en espèce"_s);
     auto* remove = named(new QPushButton(u"Supprimer"_s), u"Supprimer"_s);

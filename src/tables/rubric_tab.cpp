@@ -34,6 +34,7 @@ QGroupBox* textGroup(const QString& title, const QStringList& lines)
 {
     QGroupBox* box = group(title);
     auto* layout = new QVBoxLayout(box);
+    layout->setSpacing(2);
     for (const QString& line : lines) {
         auto* label = new QLabel(line);
         label->setAccessibleName(line);
@@ -124,9 +125,6 @@ RubricTab::RubricTab(Session& session, QWidget* parent) : QWidget(parent), m_ses
     form->addWidget(bases);
     form->addWidget(defaults);
     form->addWidget(formula);
-    form->addStretch();
-    form->addLayout(buttons);
-
     QGroupBox* ranges = textGroup(u"UTILISATION DES CODES RUBRIQUES"_s,
         { u"Codes compris entre 100 et 198 : Rubriques des gains imposables"_s,
             u"Codes compris entre 200 et 298 : Rubriques des gains non imposables"_s,
@@ -141,12 +139,12 @@ RubricTab::RubricTab(Session& session, QWidget* parent) : QWidget(parent), m_ses
 
     m_list = new ReportView(u"Liste des rubriques"_s);
     m_list->setBackground(kFormListBackground);
-    auto* texts = new QHBoxLayout;
-    texts->addWidget(ranges);
-    texts->addWidget(reserved);
+    form->addWidget(reserved);
+    form->addStretch();
+    form->addLayout(buttons);
     auto* right = new QVBoxLayout;
     right->addWidget(m_list, 1);
-    right->addLayout(texts);
+    right->addWidget(ranges);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(form, 0);
