@@ -23,23 +23,23 @@ namespace {
 
 constexpr Rgb kFormListBackground = rgb(240, 237, 200);
 
-QGroupBox* group(const QString& title)
+// A group box titled and named, its controls one under the other.
+QGroupBox* group(const QString& title, std::initializer_list<QWidget*> controls = {})
 {
     auto* box = new QGroupBox(title);
     box->setAccessibleName(title.trimmed());
+    auto* layout = new QVBoxLayout(box);
+    layout->setSpacing(2);
+    for (QWidget* control : controls)
+        layout->addWidget(control);
     return box;
 }
 
 QGroupBox* textGroup(const QString& title, const QStringList& lines)
 {
     QGroupBox* box = group(title);
-    auto* layout = new QVBoxLayout(box);
-    layout->setSpacing(2);
-    for (const QString& line : lines) {
-        auto* label = new QLabel(line);
-        label->setAccessibleName(line);
-        layout->addWidget(label);
-    }
+    for (const QString& line : lines)
+        box->layout()->addWidget(named(new QLabel(line), line));
     return box;
 }
 
@@ -67,43 +67,33 @@ RubricTab::RubricTab(Session& session, QWidget* parent) : QWidget(parent), m_ses
 
     m_taxable = button<QRadioButton>(u"MONTANT IMPOSABLE"_s);
     m_notTaxable = button<QRadioButton>(u"MONTANT NON IMPOSABLE"_s);
-    QGroupBox* taxation = group(u"Imposition"_s);
-    auto* taxationLayout = new QVBoxLayout(taxation);
-    taxationLayout->addWidget(m_taxable);
-    taxationLayout->addWidget(m_notTaxable);
+    QGroupBox* taxation = group(u"Imposition"_s, { m_taxable, m_notTaxable });
 
     m_gain = button<QRadioButton>(u"MONTANT A AJOUTER  (GAINS)"_s);
     m_deduction = button<QRadioButton>(u"MONTANT A RETENIR  (RETENUES)"_s);
-    QGroupBox* position = group(u"Position du montant"_s);
-    auto* positionLayout = new QVBoxLayout(position);
-    positionLayout->addWidget(m_gain);
-    positionLayout->addWidget(m_deduction);
+    QGroupBox* position = group(u"Position du montant"_s, { m_gain, m_deduction });
 
     m_baseSS = button<QCheckBox>(u"MONTANT INCLUS DANS LA BASE SECURITE SOCIALE"_s);
     m_baseIrg = button<QCheckBox>(u"MONTANT INCLUS DANS LA BASE IRG"_s);
-    QGroupBox* bases = group(u"Affectation..."_s);
-    auto* basesLayout = new QVBoxLayout(bases);
-    basesLayout->addWidget(m_baseSS);
-    basesLayout->addWidget(m_baseIrg);
+    QGroupBox* bases = group(u"Affectation..."_s, { m_baseSS, m_baseIrg });
 
     m_fixedAmount = new QLineEdit;
     m_fixedRate = new QLineEdit;
-    QGroupBox* defaults = group(u"Valeurs par défaut"_s);
-    auto* defaultsLayout = new QFormLayout(defaults);
+    auto* defaultsLayout = new QFormLayout;
     defaultsLayout->addRow(
         captionFor(m_fixedAmount, QString::fromUtf16(kFixedAmountCaption)), m_fixedAmount);
     defaultsLayout->addRow(
         captionFor(m_fixedRate, QString::fromUtf16(kFixedRateCaption)), m_fixedRate);
+    QGroupBox* defaults = group(u"Valeurs par défaut"_s);
+    static_cast<QVBoxLayout*>(defaults->layout())->addLayout(defaultsLayout);
 
     m_formula = new QComboBox;
     m_formula->setEditable(true);
     m_formula->setInsertPolicy(QComboBox::NoInsert);
     m_formula->addItems(formulaLabels());
     m_formula->setCurrentIndex(-1);
-    QGroupBox* formula = group(u"Formule de calcul du montant "_s);
+    QGroupBox* formula = group(u"Formule de calcul du montant "_s, { m_formula });
     named(m_formula, formula->accessibleName());
-    auto* formulaLayout = new QVBoxLayout(formula);
-    formulaLayout->addWidget(m_formula);
 
     // "Supprimer" and "Actualiser" do nothing: rubrics are never deleted.
     auto* remove = button<QPushButton>(u"Supprimer"_s);
