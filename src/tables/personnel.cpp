@@ -64,8 +64,7 @@ QString orDefault(const QString& text, const QString& fallback)
 
 QString familyText(const QString& code)
 {
-    // The loaded text for "D" is not the list item "Divorcé (e)": the operator has always
-    // seen it so.
+    // "D" loads as "Divorcée (e)", not as the list item "Divorcé (e)": operators know it so.
     if (code == u"C")
         return u"Célibataire"_s;
     if (code == u"M")
@@ -96,8 +95,8 @@ QStringList firstColumn(Store& store, const QString& sql, const QStringList& par
     return values;
 }
 
-} // namespace
-
+// The 22 Fpers values in column order: codes from the first letter of the combo texts,
+// "x" and "0" in the empty fields that have them, the salary in hundredths.
 QStringList employeeValues(const EmployeeEntry& e)
 {
     const QString x = u"x"_s;
@@ -111,6 +110,8 @@ QStringList employeeValues(const EmployeeEntry& e)
         e.sexe.trimmed().left(1), e.numCpte.trimmed(), e.bank.trimmed(),
         AmountToCents(e.salary.trimmed()), e.cash ? u"E"_s : u"V"_s };
 }
+
+} // namespace
 
 QString employeeEntryError(const EmployeeEntry& entry)
 {
@@ -156,7 +157,7 @@ bool SaveEmployee(Session& session, const EmployeeEntry& entry)
     else
         written = CheckDataBaseUpdate(session.pers, kInsertEmployee, values);
 
-    // An empty bank name is kept too: the transfer statement lists banks as saved.
+    // Cash-paid employees add the empty name once too; the combos leave it out.
     const QString& bank = values[Bank];
     if (!queryHasRow(session.fbank, kSelectBank, { bank }))
         CheckDataBaseUpdate(session.fbank, kInsertBank, { bank });

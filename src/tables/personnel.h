@@ -39,10 +39,6 @@ struct EmployeeEntry {
 
 inline constexpr char16_t kSalaryCaption[] = u"Salaire de base:";
 
-// The 22 Fpers values in column order: codes from the first letter of the combo texts,
-// "x" and "0" in the empty fields that have them, the salary in hundredths.
-QStringList employeeValues(const EmployeeEntry& entry);
-
 // Runs every check of the personnel form in order; the message of the last one that
 // failed, or an empty text when the entry may be saved.
 QString employeeEntryError(const EmployeeEntry& entry);

@@ -44,7 +44,7 @@ std::optional<qint64> formulaValue(const QString& comboText)
 bool isCodeText(const QString& code)
 {
     static const QRegularExpression digits(u"^[0-9]+$"_s);
-    return IsNumericText(code) && digits.match(code).hasMatch();
+    return digits.match(code).hasMatch();
 }
 
 } // namespace
