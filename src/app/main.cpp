@@ -4,6 +4,7 @@
 #include "shell/qt_dialogs.h"
 #include "shell/session.h"
 #include "shell/startup.h"
+#include "tables/tables_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,9 +22,11 @@ int main(int argc, char* argv[])
         return 1;
 
     ModuleRegistry modules;
+    modules.set(Module::Tables, [](Session& s, QWidget* parent) { OpenTablesWindow(s, parent); });
     modules.set(Module::Payroll, [](Session& s, QWidget* parent) { OpenPayrollWindow(s, parent); });
-    modules.set(Module::Parameters,
-        [](Session& s, QWidget* parent) { ShowParametersWindow(s, s.tabRequest, parent); });
+    modules.set(Module::Parameters, [](Session& s, QWidget* parent) {
+        ShowParametersWindow(s, s.tabRequest, parent);
+    });
     MainWindow window(session, modules);
     window.show();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "employee_picker.h"
 
+#include "personnel.h"
 #include "shell/report_view.h"
 #include "shell/session.h"
 #include "shell/ui_fonts.h"
@@ -21,20 +22,13 @@ EmployeePickerDialog::EmployeePickerDialog(Session& session, QWidget* parent) : 
     move(screen.center() - QPoint(460, 250));
 
     m_list = new ReportView(title, this);
-    ReportTable table;
-    table.addColumn(u"Matricule"_s, 100);
-    table.addColumn(u"Nom"_s, 200);
-    table.addColumn(u"Prénoms"_s, 200);
-    Rows rows;
-    CheckDatabaseQuery(session.pers, u"select * from fpers order by nom,prenom"_s, {}, &rows);
-    for (const QStringList& r : rows)
-        table.addRow({r.value(0), r.value(1), r.value(2)});
-    m_list->setTable(std::move(table));
+    m_list->setTable(employeePickerList(session));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     connect(m_list, &ReportView::rowChosen, this, [this](int row) {
-        m_choice = PickedEmployee{m_list->text(row, 0), m_list->text(row, 1), m_list->text(row, 2)};
+        m_choice
+            = PickedEmployee { m_list->text(row, 0), m_list->text(row, 1), m_list->text(row, 2) };
         accept();
     });
 }

@@ -1,0 +1,354 @@
+#include "tables_fixture.h"
+
+#include "shell/main_window.h"
+#include "shell/report_view.h"
+#include "shell/ui_fonts.h"
+#include "tables/employee_picker.h"
+#include "tables/personnel_tab.h"
+#include "tables/rubric_tab.h"
+#include "tables/tables_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QColor listColour(ReportView* view)
+{
+    return view->palette().color(QPalette::Base);
+}
+
+// Runs `inspect` on the modal window once its event loop has started.
+template <typename W> void whenOpen(std::function<void(W*)> inspect)
+{
+    QTimer::singleShot(0, [inspect] {
+        auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        inspect(window);
+    });
+}
+
+class TablesWindowTest : public TablesTest {
+protected:
+    void SetUp() override
+    {
+        TablesTest::SetUp();
+        folder.addEmployee(u"0002"_s, u"BENALI"_s, u"KARIM"_s, u"3000000"_s);
+        folder.addEmployee(u"0001"_s, u"ZERROUKI"_s, u"SOFIANE"_s, u"2600000"_s);
+        window = std::make_unique<TablesWindow>(session());
+    }
+    template <typename W> W* control(const QString& caption)
+    {
+        W* w = findNamed<W>(window.get(), caption);
+        EXPECT_NE(w, nullptr) << caption.toStdString();
+        return w;
+    }
+    QLineEdit* field(const QString& caption) { return control<QLineEdit>(caption); }
+    QComboBox* combo(const QString& caption) { return control<QComboBox>(caption); }
+    // The button of that caption on one tab.
+    QPushButton* button(int tab, const QString& caption)
+    {
+        return findNamed<QPushButton>(window->tabs()->widget(tab), caption);
+    }
+    static QStringList firstColumn(ReportView* view)
+    {
+        QStringList values;
+        for (int r = 0; r < view->rowCount(); ++r)
+            values << view->text(r, 0);
+        return values;
+    }
+
+    std::unique_ptr<TablesWindow> window;
+};
+
+TEST_F(TablesWindowTest, HasItsTabsTitlesFontsAndColours)
+{
+    EXPECT_EQ(window->windowTitle(), u"Tables des rubriques et du personnel..."_s);
+    EXPECT_EQ(window->palette().color(QPalette::Window), QColor(198, 243, 238));
+    QStringList captions;
+    for (int i = 0; i < window->tabs()->count(); ++i)
+        captions << window->tabs()->tabText(i);
+    EXPECT_EQ(captions,
+        (QStringList { u" MISE A JOUR DES RUBRIQUES"_s, u" LISTE DES RUBRIQUES"_s,
+            u" MISE A JOUR DU PERSONNEL"_s, u" LISTE DU PERSONNEL"_s, u" Fermer"_s }));
+    EXPECT_EQ(window->tabs()->tabBar()->font(), uiFont(1));
+
+    const QString titles[] = { u"MISE A JOUR DES PARAMETRES RUBRIQUES"_s, u"LISTE DES RUBRIQUES"_s,
+        u"MISE A JOUR DU PERSONNEL"_s, u"LISTE DU PERSONNEL"_s };
+    for (int tab = 0; tab < 4; ++tab) {
+        QLabel* title = findNamed<QLabel>(window->tabs()->widget(tab), titles[tab]);
+        ASSERT_NE(title, nullptr) << tab;
+        EXPECT_EQ(title->text(), titles[tab]);
+        EXPECT_EQ(title->font(), uiFont(2));
+    }
+
+    EXPECT_EQ(listColour(window->rubricTab()->list()), QColor(240, 237, 200));
+    EXPECT_EQ(listColour(window->rubricListView()), QColor(199, 242, 197));
+    EXPECT_EQ(listColour(window->personnelTab()->list()), QColor(218, 220, 246));
+    EXPECT_EQ(listColour(window->personnelListView()), QColor(239, 225, 199));
+
+    // At opening: the form's rubric list and the employee list are filled, the list tabs
+    // wait for "Afficher"; the form's fields are empty and no option is chosen.
+    EXPECT_GT(window->rubricTab()->list()->rowCount(), 20);
+    EXPECT_EQ(window->rubricListView()->rowCount(), 0);
+    EXPECT_EQ(window->rubricListView()->table().columns.size(), 9u);
+    EXPECT_EQ(window->personnelListView()->rowCount(), 0);
+    EXPECT_EQ(window->personnelListView()->table().columns.size(), 7u);
+    EXPECT_EQ(firstColumn(window->personnelTab()->list()), (QStringList { u"0002"_s, u"0001"_s }));
+    EXPECT_TRUE(window->personnelTab()->sortOptions()->byName()->isChecked());
+    EXPECT_TRUE(window->personnelListSort()->byMatricule()->isChecked());
+    EXPECT_TRUE(field(u"Code rubrique:"_s)->text().isEmpty());
+    EXPECT_TRUE(combo(u"Formule de calcul du montant"_s)->currentText().isEmpty());
+    EXPECT_EQ(combo(u"Formule de calcul du montant"_s)->count(), 12);
+    for (QRadioButton* option : window->rubricTab()->findChildren<QRadioButton*>())
+        EXPECT_FALSE(option->isChecked()) << option->text().toStdString();
+    EXPECT_TRUE(control<QCheckBox>(u"Salaire versé en espèce"_s)->isChecked());
+    EXPECT_EQ(combo(u"Wilaya:"_s)->count(), 48);
+    EXPECT_TRUE(combo(u"Wilaya:"_s)->currentText().isEmpty());
+    EXPECT_EQ(combo(u"Sit. familiale:"_s)->itemText(2), u"Divorcé (e)"_s);
+}
+
+TEST_F(TablesWindowTest, OpensOnTheRequestedTabFromTheMainWindow)
+{
+    ModuleRegistry modules;
+    modules.set(Module::Tables, [](Session& s, QWidget* parent) { OpenTablesWindow(s, parent); });
+    for (int tab = 0; tab < 4; ++tab) {
+        int shown = -1;
+        int personnelRows = -1;
+        whenOpen<TablesWindow>([&](TablesWindow* opened) {
+            shown = opened->tabs()->currentIndex();
+            personnelRows = opened->personnelListView()->rowCount();
+            opened->tabs()->setCurrentIndex(4); // " Fermer"
+        });
+        dispatchModule(session(), modules, Module::Tables, tab, nullptr);
+        EXPECT_EQ(shown, tab);
+        EXPECT_EQ(personnelRows, 0);
+        EXPECT_EQ(session().tabRequest, 0);
+    }
+}
+
+TEST_F(TablesWindowTest, FermerClosesEvenWithUnsavedInput)
+{
+    window->show();
+    field(u"Matricule:"_s)->setText(u"0003"_s);
+    field(u"Code rubrique:"_s)->setText(u"150"_s);
+    window->tabs()->setCurrentIndex(4);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_TRUE(folder.dialogs.entries().empty());
+}
+
+TEST_F(TablesWindowTest, RubricRowsLoadTheFormAndValiderRefreshesTheList)
+{
+    RubricTab* tab = window->rubricTab();
+    ReportView* list = tab->list();
+    const int row300 = int(firstColumn(list).indexOf(u"300"_s));
+    ASSERT_GE(row300, 0);
+    list->chooseRow(row300);
+    EXPECT_EQ(field(u"Désignation de la rubrique:"_s)->text(), u"RETENUE SECURITE SOCIALE"_s);
+    EXPECT_EQ(
+        combo(u"Formule de calcul du montant"_s)->currentText(), u"10 - Base SS X Taux (%)"_s);
+    EXPECT_EQ(field(u"Taux fixé par défaut:"_s)->text(), u"9.00"_s);
+    EXPECT_TRUE(control<QRadioButton>(u"MONTANT A RETENIR  (RETENUES)"_s)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(u"MONTANT NON IMPOSABLE"_s)->isChecked());
+
+    // The empty row under a section loads nothing.
+    list->chooseRow(int(firstColumn(list).indexOf(u"199"_s)) + 1);
+    EXPECT_EQ(field(u"Code rubrique:"_s)->text(), u"300"_s);
+
+    // Code 300 is refused, the list is refilled all the same, the form keeps its contents.
+    const int rows = list->rowCount();
+    TestFolder::exec(session().frub, u"DELETE FROM Frub WHERE CodeRub=205"_s);
+    button(0, u"Valider"_s)->click();
+    EXPECT_EQ(folder.dialogs.lastText(), u"Ce code rubrique est réservé !"_s);
+    EXPECT_EQ(list->rowCount(), rows - 1);
+    EXPECT_EQ(field(u"Code rubrique:"_s)->text(), u"300"_s);
+
+    field(u"Code rubrique:"_s)->setText(u"160"_s);
+    field(u"Désignation de la rubrique:"_s)->setText(u"PRIME \"D'ETE\"; BIS"_s);
+    control<QRadioButton>(u"MONTANT A AJOUTER  (GAINS)"_s)->setChecked(true);
+    field(u"Montant fixé par défaut:"_s)->setText(u"1500,5"_s);
+    folder.dialogs.clear();
+    button(0, u"Valider"_s)->click();
+    EXPECT_TRUE(folder.dialogs.entries().empty()) << folder.dialogs.lastText().toStdString();
+    const int row160 = int(firstColumn(list).indexOf(u"160"_s));
+    ASSERT_GE(row160, 0);
+    EXPECT_EQ(list->text(row160, 1), u"PRIME \"D'ETE\"; BIS"_s);
+    EXPECT_EQ(list->text(row160, 3), u"A"_s);
+    EXPECT_EQ(list->text(row160, 6), u"1500.50"_s);
+    EXPECT_EQ(list->text(row160, 8), u"10"_s); // the formula left from the loaded rubric
+
+    button(1, u"Afficher"_s)->click();
+    EXPECT_EQ(window->rubricListView()->rowCount(), list->rowCount());
+}
+
+TEST_F(TablesWindowTest, PersonnelFormSavesClearsAndOffersWhatItSaved)
+{
+    const std::pair<QString, QString> typed[] = {
+        { u"Matricule:"_s, u"0003"_s },
+        { u"Nom:"_s, u"O'HARA \"JR\"; X"_s },
+        { u"Prénoms:"_s, u"ANNE"_s },
+        { u"Date de naissance:"_s, u"01/02/1990"_s },
+        { u"Nbre d'enfants:"_s, u"2"_s },
+        { u"N° de compte:"_s, u"0040051"_s },
+        { u"Salaire de base:"_s, u"45 000,50"_s },
+        { u"Echelon:"_s, u"4"_s },
+    };
+    for (const auto& [caption, text] : typed)
+        field(caption)->setText(text);
+    combo(u"Statut:"_s)->setEditText(u"Temporaire"_s);
+    combo(u"Sexe:"_s)->setEditText(u"Féminin"_s);
+    combo(u"Sit. familiale:"_s)->setEditText(u"Marié (e)"_s);
+    combo(u"Fonction:"_s)->setEditText(u"COMPTABLE"_s);
+    combo(u"Banque:"_s)->setEditText(u"BANQUE \"EL BARAKA\""_s);
+    control<QCheckBox>(u"Salaire versé en espèce"_s)->setChecked(false);
+    button(2, u"Valider la saisie"_s)->click();
+    ASSERT_TRUE(folder.dialogs.entries().empty()) << folder.dialogs.lastText().toStdString();
+
+    const Rows stored = rows(session().pers, u"SELECT * FROM Fpers WHERE Mat='0003'"_s);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0][1], u"O'HARA \"JR\"; X"_s);
+    EXPECT_EQ(stored[0].mid(13, 3), (QStringList { u"T"_s, u"M"_s, u"2"_s }));
+    EXPECT_EQ(stored[0].mid(19), (QStringList { u"BANQUE \"EL BARAKA\""_s, u"4500050"_s, u"V"_s }));
+
+    // Cleared, except status, sex, bank and the payment mode.
+    for (const QString& caption : { u"Matricule:"_s, u"Nom:"_s, u"Prénoms:"_s,
+             u"Salaire de base:"_s, u"Echelon:"_s, u"Nbre d'enfants:"_s, u"N° de compte:"_s })
+        EXPECT_TRUE(field(caption)->text().isEmpty()) << caption.toStdString();
+    EXPECT_TRUE(combo(u"Sit. familiale:"_s)->currentText().isEmpty());
+    EXPECT_TRUE(combo(u"Fonction:"_s)->currentText().isEmpty());
+    EXPECT_EQ(combo(u"Statut:"_s)->currentText(), u"Temporaire"_s);
+    EXPECT_EQ(combo(u"Sexe:"_s)->currentText(), u"Féminin"_s);
+    EXPECT_EQ(combo(u"Banque:"_s)->currentText(), u"BANQUE \"EL BARAKA\""_s);
+    EXPECT_FALSE(control<QCheckBox>(u"Salaire versé en espèce"_s)->isChecked());
+    // The bank and the function are now offered; the list shows the new employee.
+    EXPECT_GE(combo(u"Banque:"_s)->findText(u"BANQUE \"EL BARAKA\""_s), 0);
+    EXPECT_GE(combo(u"Fonction:"_s)->findText(u"COMPTABLE"_s), 0);
+    ReportView* list = window->personnelTab()->list();
+    EXPECT_EQ(firstColumn(list), (QStringList { u"0002"_s, u"0003"_s, u"0001"_s }));
+
+    // A click on the row loads him back.
+    list->chooseRow(1);
+    EXPECT_EQ(field(u"Matricule:"_s)->text(), u"0003"_s);
+    EXPECT_EQ(field(u"Nom:"_s)->text(), u"O'HARA \"JR\"; X"_s);
+    EXPECT_EQ(combo(u"Sit. familiale:"_s)->currentText(), u"Marié (e)"_s);
+    EXPECT_EQ(field(u"Salaire de base:"_s)->text(), u"45000.50"_s);
+
+    // A refused save keeps the form as typed.
+    field(u"Prénoms:"_s)->clear();
+    button(2, u"Valider la saisie"_s)->click();
+    EXPECT_EQ(folder.dialogs.lastText(), u"Prénom incorrect !"_s);
+    EXPECT_EQ(field(u"Matricule:"_s)->text(), u"0003"_s);
+
+    folder.dialogs.answerNext(true);
+    button(2, u"Supprimer"_s)->click();
+    EXPECT_EQ(firstColumn(list), (QStringList { u"0002"_s, u"0001"_s }));
+    EXPECT_TRUE(field(u"Matricule:"_s)->text().isEmpty());
+
+    button(2, u"Supprimer"_s)->click();
+    EXPECT_EQ(folder.dialogs.lastText(), u"Matricule introuvable ! "_s);
+}
+
+TEST_F(TablesWindowTest, SortOptionsReorderTheLists)
+{
+    window->personnelTab()->sortOptions()->byMatricule()->click();
+    EXPECT_EQ(firstColumn(window->personnelTab()->list()), (QStringList { u"0001"_s, u"0002"_s }));
+    window->personnelTab()->sortOptions()->byName()->click();
+    EXPECT_EQ(firstColumn(window->personnelTab()->list()), (QStringList { u"0002"_s, u"0001"_s }));
+
+    // The list tab reads its options when "Afficher" is pressed only.
+    window->personnelListSort()->byName()->click();
+    EXPECT_EQ(window->personnelListView()->rowCount(), 0);
+    button(3, u"Afficher"_s)->click();
+    EXPECT_EQ(firstColumn(window->personnelListView()), (QStringList { u"0002"_s, u"0001"_s }));
+    EXPECT_EQ(window->personnelListView()->text(0, 4), u"x/0"_s);
+    window->personnelListSort()->byMatricule()->click();
+    button(3, u"Afficher"_s)->click();
+    EXPECT_EQ(firstColumn(window->personnelListView()), (QStringList { u"0001"_s, u"0002"_s }));
+}
+
+TEST_F(TablesWindowTest, EnterMovesAlongThePersonnelFormOnly)
+{
+    window->show();
+    window->tabs()->setCurrentIndex(2);
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QLineEdit* mat = field(u"Matricule:"_s);
+    mat->setFocus();
+    mat->setText(u"0001"_s);
+    QTest::keyClick(mat, Qt::Key_Return);
+    EXPECT_EQ(field(u"Nom:"_s)->text(), u"ZERROUKI"_s);
+
+    const std::pair<QString, QString> chain[] = {
+        { u"Matricule:"_s, u"Nom:"_s },
+        { u"Nom:"_s, u"Prénoms:"_s },
+        { u"Prénoms:"_s, u"Adresse:"_s },
+        { u"Adresse:"_s, u"Wilaya:"_s },
+        { u"Classification:"_s, u"Echelon:"_s },
+        { u"Nbre d'enfants:"_s, u"Date de sortie:"_s },
+        { u"Date de sortie:"_s, u"Motif de sortie:"_s },
+        { u"Motif de sortie:"_s, u"N° Séc. sociale:"_s },
+        { u"N° de compte:"_s, u"Salaire de base:"_s },
+    };
+    for (const auto& [from, to] : chain) {
+        QLineEdit* source = field(from);
+        source->setFocus();
+        QTest::keyClick(source, Qt::Key_Return);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        // A combo's text field holds the focus for it.
+        if (auto* inner = qobject_cast<QComboBox*>(focused->parentWidget()))
+            focused = inner;
+        EXPECT_EQ(focused->accessibleName(), to) << from.toStdString();
+    }
+
+    // Elsewhere Enter does nothing: no button is pressed, the focus stays.
+    field(u"Matricule:"_s)->setText(u"0009"_s);
+    for (const QString& caption : { u"Date de naissance:"_s, u"Salaire de base:"_s }) {
+        QLineEdit* edit = field(caption);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(folder.dialogs.entries().empty());
+    EXPECT_TRUE(rows(session().pers, u"SELECT * FROM Fpers WHERE Mat='0009'"_s).empty());
+}
+
+TEST_F(TablesWindowTest, PickerReturnsTheEmployeeClickedOrNoneWhenClosed)
+{
+    whenOpen<EmployeePickerDialog>([](EmployeePickerDialog* picker) {
+        EXPECT_EQ(picker->windowTitle(), u"Sélectionnez un salarié sur la liste"_s);
+        EXPECT_EQ(picker->size(), QSize(920, 500));
+        const ReportTable& table = picker->list()->table();
+        ASSERT_EQ(table.columns.size(), 3u);
+        EXPECT_EQ(table.columns[0].title, u"Matricule"_s);
+        EXPECT_EQ(table.columns[1].title, u"Nom"_s);
+        EXPECT_EQ(table.columns[2].title, u"Prénoms"_s);
+        EXPECT_EQ(table.columns[2].width, 200);
+        picker->close();
+    });
+    EXPECT_FALSE(PickEmployee(session()));
+
+    whenOpen<EmployeePickerDialog>(
+        [](EmployeePickerDialog* picker) { picker->list()->chooseRow(1); });
+    const std::optional<PickedEmployee> chosen = PickEmployee(session());
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->mat, u"0001"_s);
+    EXPECT_EQ(chosen->nom, u"ZERROUKI"_s);
+    EXPECT_EQ(chosen->prenom, u"SOFIANE"_s);
+}
+
+} // namespace
