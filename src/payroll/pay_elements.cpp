@@ -3,13 +3,13 @@
 #include "shell/dialogs.h"
 #include "shell/session.h"
 #include "shell/text.h"
+#include "tables/personnel.h"
 #include "tables/rubrics.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString selectEmployees = u"SELECT * FROM Fpers order by mat"_s;
 const QString selectRubrics = u"SELECT * FROM Frub order by coderub"_s;
 const QString selectEmployee = u"SELECT * FROM Fpers where mat=?"_s;
 const QString selectRubricByCode = u"SELECT * FROM Frub where coderub=?"_s;
@@ -62,10 +62,9 @@ constexpr int baseSalaryCode = 100;
 PayrollChoices FillPayrollChoices(Session& session)
 {
     PayrollChoices choices;
-    Rows employees;
-    CheckDatabaseQuery(session.pers, selectEmployees, {}, &employees);
-    for (const QStringList& row : employees)
-        choices.matricules << row.value(0);
+    const ReportTable employees = employeeChoices(session, EmployeeOrder::ByMatricule);
+    for (size_t row = 0; row < employees.rows.size(); ++row)
+        choices.matricules << employees.text(row, 0);
 
     choices.rubrics.addColumn(u"Code"_s, 60);
     choices.rubrics.addColumn(rubricColumn, 250);
