@@ -26,6 +26,9 @@ const QString kScaleTop = u"SELECT * FROM Firg ORDER BY Imp DESC LIMIT 1"_s;
 const QString kScaleRow = u"SELECT * FROM Firg WHERE Imp=?"_s;
 const QString kDeleteLines = u"DELETE FROM Fbul WHERE Mat=?"_s;
 const QString kLineOwners = u"SELECT Mat FROM Fbul GROUP BY Mat"_s;
+const QString kLineKeys = u"SELECT rowid, CodeRub FROM Fbul WHERE Mat=? ORDER BY rowid"_s;
+const QString kRewriteLine = u"UPDATE Fbul SET BaseNbre=?,Taux=?,Gi=?,Gni=?,Ri=?,Rni=?,LibRap=?,"
+                             "incss=?,incirg=? WHERE rowid=?"_s;
 const QString kInsertLine
     = u"INSERT INTO Fbul (Mat,CodeRub,BaseNbre,Taux,Gi,Gni,Ri,Rni,LibRap,incss,incirg) "
       "VALUES (?,?,?,?,?,?,?,?,?,?,?)"_s;
@@ -280,13 +283,44 @@ bool periodAccepted(Session& session)
     return false;
 }
 
-// Replaces one employee's lines in one transaction: they end wholly old or wholly new.
+// Writes an employee's lines in place of his earlier ones. When he had the same rubrics in
+// the same order, as a recalculation mostly finds, each line is rewritten where it stands:
+// the indexes on Mat and CodeRub stay untouched and the commit writes a page or two
+// instead of twenty. Otherwise his lines are deleted and the new ones inserted.
+bool replaceLines(Session& session, const QString& mat, const std::vector<PayslipLine>& lines)
+{
+    Rows old;
+    if (!CheckDatabaseQuery(session.bul, kLineKeys, { mat }, &old))
+        return false;
+    const bool sameRubrics = std::equal(old.begin(), old.end(), lines.begin(), lines.end(),
+        [](const QStringList& row, const PayslipLine& line) { return row.value(1) == line.code; });
+    if (sameRubrics) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const PayslipLine& l = lines[i];
+            if (!CheckDataBaseUpdate(session.bul, kRewriteLine,
+                    { l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss, l.incirg,
+                        old[i].value(0) }))
+                return false;
+        }
+        return true;
+    }
+    if (!old.empty() && !CheckDataBaseUpdate(session.bul, kDeleteLines, { mat }))
+        return false;
+    for (const PayslipLine& l : lines) {
+        if (!CheckDataBaseUpdate(session.bul, kInsertLine,
+                { l.mat, l.code, l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss,
+                    l.incirg }))
+            return false;
+    }
+    return true;
+}
+
+// Calculates one employee in one transaction: his lines end wholly old or wholly new.
 void calculateInTransaction(
     Session& session, const PayRules& rules, const PayInputs& inputs, Progress& progress)
 {
     Transaction transaction(session.bul);
-    if (transaction.active() && CheckDataBaseUpdate(session.bul, kDeleteLines, { inputs.mat })
-        && ComputePayslip(session, rules, inputs, progress))
+    if (transaction.active() && ComputePayslip(session, rules, inputs, progress))
         transaction.commit();
 }
 
@@ -342,6 +376,8 @@ bool ComputePayslip(
     if (!CheckDatabaseQuery(session.paye, kElements, { in.mat }, &elements))
         return false;
     if (elements.empty()) {
+        if (!replaceLines(session, in.mat, {}))
+            return false;
         session.dialogs().message(
             u"Erreur"_s, u"Matricule inexistant dans les variables paie ! "_s);
         return true;
@@ -403,12 +439,8 @@ bool ComputePayslip(
         incomeTax->ri = tax + u"00"_s; // whole dinars to hundredths
     }
 
-    for (const PayslipLine& l : lines) {
-        if (!CheckDataBaseUpdate(session.bul, kInsertLine,
-                { l.mat, l.code, l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss,
-                    l.incirg }))
-            return false;
-    }
+    if (!replaceLines(session, in.mat, lines))
+        return false;
     steps.set(kProgressEnd, u"Calcul paye terminée..."_s);
     return true;
 }

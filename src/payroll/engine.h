@@ -54,7 +54,7 @@ struct PayRules {
     bool load(Session& session);
 };
 
-// Reads the employee's pay elements and writes his payslip lines; his earlier lines must
-// have been deleted. False when a statement failed: the caller then keeps his old lines.
+// Reads the employee's pay elements and writes his payslip lines in place of his earlier
+// ones. False when a statement failed: the caller then rolls back and keeps his old lines.
 bool ComputePayslip(
     Session& session, const PayRules& rules, const PayInputs& inputs, Progress& progress);
