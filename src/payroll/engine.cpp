@@ -59,6 +59,14 @@ qint64 add(qint64 a, qint64 b)
     return r;
 }
 
+qint64 sub(qint64 a, qint64 b)
+{
+    qint64 r;
+    if (qSubOverflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return r;
+}
+
 // Nearest integer, ties to even (the default rounding mode), saturated to 64 bits.
 qint64 nearest(double value)
 {
@@ -370,6 +378,8 @@ bool PayRules::load(Session& session)
 bool ComputePayslip(
     Session& session, const PayRules& rules, const PayInputs& in, Progress& progress)
 {
+    if (in.days <= 0 || in.hours <= 0)
+        return false; // the drivers refuse such a period before anything is written
     Steps steps(session, progress);
     steps.set(1, u"Lecture des éléments de paye..."_s);
     Rows elements;
@@ -414,7 +424,7 @@ bool ComputePayslip(
     const QString deduction = socialSecurity ? socialSecurity->rni : u"0"_s;
 
     steps.advance(10, u"Calcul de la base IRG ..."_s);
-    const qint64 irgSum = add(add(base, -integerValue(deduction)), allowancesEnteringIrg(lines));
+    const qint64 irgSum = add(sub(base, integerValue(deduction)), allowancesEnteringIrg(lines));
     const bool anyTaxable = std::any_of(
         lines.begin(), lines.end(), [](const PayslipLine& l) { return l.incirg == kYes; });
     const QString irgBase = anyTaxable ? QString::number(irgSum) : u"0"_s;
