@@ -1,7 +1,8 @@
 // quorix-bench: measures the pay calculation headless.
 //   quorix-bench generate DIR N    a data folder with N employees, twelve pay elements each
 //   quorix-bench calc DIR [RUNS]   CalculateAllEmployees on the latest period of DIR's Fref,
-//                                  RUNS times (default 5), against a raw SQLite baseline
+//                                  RUNS times (default 5), against a raw SQLite baseline;
+//                                  DIR's payslip lines are rewritten, its other data kept
 #include "datafile.h"
 #include "payroll/engine.h"
 #include "shell/dialogs.h"
@@ -116,25 +117,45 @@ int calc(const QString& dir, int runs)
         qPrintable(session.period.monthName), session.period.year, session.period.workingDays,
         session.period.workingHours);
 
-    std::vector<double> times, baselines, ratios;
+    // Two situations of a month: its first calculation, every line inserted; and a
+    // recalculation over lines whose figures changed (here the days of the period, one more
+    // in memory for the untimed run before it), every line rewritten. The raw baseline
+    // writes the same lines once.
+    std::vector<double> first, again, baselines, firstRatios, againRatios;
     qint64 lines = 0;
-    for (int r = 1; r <= runs; ++r) {
+    auto timedRun = [&session]() {
         SilentProgress employee, run;
         QElapsedTimer timer;
         timer.start();
         CalculateAllEmployees(session, employee, run);
-        const double seconds = timer.nsecsElapsed() / 1e9;
+        return timer.nsecsElapsed() / 1e9;
+    };
+    const Period period = session.period;
+    for (int r = 1; r <= runs; ++r) {
+        CheckDataBaseUpdate(session.bul, u"DELETE FROM Fbul"_s);
+        first.push_back(timedRun());
         lines = integerValue(queryText(session.bul, u"SELECT count(*) FROM Fbul"_s));
-        const double baseline = rawBaseline(session.bul.db(), readLines(session.bul));
-        times.push_back(seconds);
-        baselines.push_back(baseline);
-        ratios.push_back(seconds / baseline);
-        std::printf("run %d: %.3f s, %lld lines, %.0f lines/s; raw baseline %.3f s; ratio %.2f\n",
-            r, seconds, lines, lines / seconds, baseline, seconds / baseline);
+        baselines.push_back(rawBaseline(session.bul.db(), readLines(session.bul)));
+        session.period.workingDays = period.workingDays + 1;
+        timedRun();
+        session.period = period;
+        again.push_back(timedRun());
+        firstRatios.push_back(first.back() / baselines.back());
+        againRatios.push_back(again.back() / baselines.back());
+        std::printf("run %d: first calculation %.3f s, recalculation %.3f s, raw baseline %.3f s "
+                    "(%lld lines)\n",
+            r, first.back(), again.back(), baselines.back(), lines);
     }
-    const double t = median(times);
-    std::printf("median of %d: %.3f s, %lld lines, %.0f lines/s; raw baseline %.3f s; ratio %.2f\n",
-        runs, t, lines, lines / t, median(baselines), median(ratios));
+    std::printf("median of %d runs, %lld payslip lines:\n", runs, lines);
+    const auto report = [lines](const char* what, double seconds, double ratio) {
+        std::printf("  %-40s %7.3f s %9.0f lines/s", what, seconds, lines / seconds);
+        if (ratio > 0)
+            std::printf("  %5.2f x raw baseline", ratio);
+        std::printf("\n");
+    };
+    report("first calculation (every line inserted)", median(first), median(firstRatios));
+    report("recalculation (every line rewritten)", median(again), median(againRatios));
+    report("raw baseline (one statement, one commit)", median(baselines), 0);
     if (dialogs.count())
         std::printf("%d message(s) shown on standard error\n", dialogs.count());
     return 0;
