@@ -494,9 +494,10 @@ TEST_F(EngineCompany, SpecialLinesAgreeWithTheStoredLines)
                     QString::number(integerValue(ssBase) * integerValue(line.value(3)) / 10000))
                     << mat.toStdString();
             }
-            if (line.value(1) == u"400")
+            if (line.value(1) == u"400") {
                 EXPECT_EQ(integerValue(line.value(2)), integerValue(ssBase) - deduction + extra)
                     << mat.toStdString();
+            }
         }
     }
 }
