@@ -239,6 +239,11 @@ bool createStore(const QString& path, QString* error)
         return setError(error, u"fichier inconnu : %1"_s.arg(path));
     QFile::remove(path);
     Db db(path);
+    // The calculation commits each employee's payslip lines on their own, and each commit
+    // writes one leaf of the Fbul(CodeRub) index per rubric: small pages make those commits
+    // write a quarter of the bytes.
+    if (schema->table == u"Fbul")
+        db.exec(u"PRAGMA page_size=1024"_s);
     db.exec(schema->create);
     for (const QString& index : schema->indexes)
         db.exec(index);

@@ -68,4 +68,9 @@ QString monthFolder(int year, int month);
 // A demo company for the month of the given date: a dozen employees and their elements.
 bool writeDemo(const QString& root, QDate month, QString* error);
 
+// A company of the given size for the month, with twelve pay elements per employee over
+// several formulas; the same size always gives the same company. Used by the benchmark.
+bool writeBenchmarkCompany(const QString& root, int year, int month, int employees,
+                           QString* error);
+
 } // namespace datagen

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
@@ -26,10 +27,16 @@ QString run(Store& store, const QString& sql, const QStringList& params, Rows* r
     sqlite3_stmt* stmt = store.prepare(sql, &error);
     if (!stmt)
         return error;
+    // A mark the caller leaves unbound must read NULL, not the previous run's value.
+    if (params.size() < sqlite3_bind_parameter_count(stmt))
+        sqlite3_clear_bindings(stmt);
+    // The encoded texts outlive every step of the statement, so SQLite need not copy them;
+    // each run binds its own before stepping.
+    QVarLengthArray<QByteArray, 16> encoded;
     for (int i = 0; i < params.size(); ++i) {
-        const QByteArray utf8 = params[i].toUtf8();
-        sqlite3_bind_text(stmt, i + 1, utf8.constData(), static_cast<int>(utf8.size()),
-                          SQLITE_TRANSIENT);
+        encoded.append(params[i].toUtf8());
+        sqlite3_bind_text(stmt, i + 1, encoded.back().constData(),
+                          static_cast<int>(encoded.back().size()), SQLITE_STATIC);
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -48,7 +55,6 @@ QString run(Store& store, const QString& sql, const QStringList& params, Rows* r
     if (rc != SQLITE_DONE)
         error = QString::fromUtf8(sqlite3_errmsg(store.db()));
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
     return error;
 }
 
@@ -67,8 +73,9 @@ bool Store::open(const QString& absolutePath, const QString& displayPath)
     m_path = absolutePath;
     m_displayPath = displayPath.isEmpty() ? absolutePath : displayPath;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(absolutePath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
-                                   nullptr);
+    // One thread uses each connection: no need for SQLite's own locking on every call.
+    const int rc = sqlite3_open_v2(absolutePath.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         m_openError = db ? QString::fromUtf8(sqlite3_errmsg(db))
                          : QString::fromUtf8(sqlite3_errstr(rc));

@@ -96,5 +96,11 @@ void BarProgress::setStatus(const QString& text)
 
 void BarProgress::repaint()
 {
+    // A calculation reports dozens of steps per employee; painting every one of them would
+    // cost more than the calculation. The eye needs no more than about fifty frames a second,
+    // and the last state is painted anyway once the operation returns to the event loop.
+    if (m_lastRepaint.isValid() && m_lastRepaint.elapsed() < 20)
+        return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_lastRepaint.start();
 }

@@ -3,6 +3,7 @@
 #include "progress.h"
 #include "report_table.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -50,4 +51,5 @@ private:
     void repaint();
     QProgressBar* m_bar;
     std::function<void(const QString&)> m_caption;
+    QElapsedTimer m_lastRepaint;
 };

@@ -1,0 +1,533 @@
+#include "engine.h"
+
+#include "shell/dialogs.h"
+#include "shell/progress.h"
+#include "shell/session.h"
+#include "shell/store.h"
+#include "shell/text.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kEmployee = u"SELECT * FROM Fpers WHERE Mat=?"_s;
+const QString kEmployees = u"SELECT * FROM Fpers order by Mat"_s;
+const QString kBlocked = u"SELECT * FROM Fbloc WHERE Mat=?"_s;
+const QString kAllBlocked = u"SELECT * FROM Fbloc"_s;
+const QString kElements = u"SELECT * FROM Fpaye WHERE Mat=? ORDER BY CodeRub"_s;
+const QString kRubrics = u"SELECT * FROM Frub"_s;
+const QString kContributionRubrics = u"SELECT * FROM Frub WHERE formule=10"_s;
+const QString kScaleTop = u"SELECT * FROM Firg ORDER BY Imp DESC LIMIT 1"_s;
+const QString kScaleRow = u"SELECT * FROM Firg WHERE Imp=?"_s;
+const QString kDeleteLines = u"DELETE FROM Fbul WHERE Mat=?"_s;
+const QString kLineOwners = u"SELECT Mat FROM Fbul GROUP BY Mat"_s;
+const QString kLineKeys = u"SELECT rowid, CodeRub FROM Fbul WHERE Mat=? ORDER BY rowid"_s;
+const QString kRewriteLine = u"UPDATE Fbul SET BaseNbre=?,Taux=?,Gi=?,Gni=?,Ri=?,Rni=?,LibRap=?,"
+                             "incss=?,incirg=? WHERE rowid=?"_s;
+const QString kInsertLine
+    = u"INSERT INTO Fbul (Mat,CodeRub,BaseNbre,Taux,Gi,Gni,Ri,Rni,LibRap,incss,incirg) "
+      "VALUES (?,?,?,?,?,?,?,?,?,?,?)"_s;
+
+constexpr int kProgressEnd = 700;
+const QString kYes = u"O"_s;
+const QString kSocialSecurity = u"300"_s;
+const QString kIncomeTax = u"400"_s;
+const QString kMealAllowance = u"133"_s;
+const QString kTransportAllowance = u"136"_s;
+
+// Amounts beyond 64 bits are nonsense either way; saturating keeps them visibly absurd
+// instead of wrapping to a plausible figure.
+qint64 mul(qint64 a, qint64 b)
+{
+    qint64 r;
+    if (qMulOverflow(a, b, &r))
+        return (a < 0) != (b < 0) ? std::numeric_limits<qint64>::min()
+                                  : std::numeric_limits<qint64>::max();
+    return r;
+}
+
+qint64 add(qint64 a, qint64 b)
+{
+    qint64 r;
+    if (qAddOverflow(a, b, &r))
+        return b < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return r;
+}
+
+qint64 sub(qint64 a, qint64 b)
+{
+    qint64 r;
+    if (qSubOverflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return r;
+}
+
+// Nearest integer, ties to even (the default rounding mode), saturated to 64 bits.
+qint64 nearest(double value)
+{
+    const double r = std::nearbyint(value);
+    if (!(r > -9.2e18))
+        return std::numeric_limits<qint64>::min();
+    if (r > 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    return static_cast<qint64>(r);
+}
+
+// The two-digit cut of a text: its last two characters removed, empty when it has two
+// or fewer.
+QString cut(const QString& text)
+{
+    return text.size() <= 2 ? QString() : text.chopped(2);
+}
+
+// The two-digit cut of a computed product of two hundredths values: divided by 100,
+// truncated toward zero, empty when that is 0. On digit texts this is the text cut; for
+// -99 to -10 it gives an empty text where the text cut would leave a lone "-".
+QString cut(qint64 product)
+{
+    const qint64 value = product / 100;
+    return value == 0 ? QString() : QString::number(value);
+}
+
+// Whole days of a count in hundredths, as the rubric-100 and formula-05 lines read it:
+// 21.50 counts as 21.
+qint64 wholeDays(const QString& count)
+{
+    return integerValue(cut(count));
+}
+
+// One row of Fbul, in column order.
+struct PayslipLine {
+    QString mat;
+    QString code;
+    QString base;
+    QString rate;
+    QString gi, gni, ri, rni;
+    QString complement;
+    QString incss;
+    QString incirg;
+};
+
+// Column of the line's amount: 0 Gi, 1 Gni, 2 Ri, 3 Rni, -1 none. Flags compare exactly.
+int amountColumn(const PayRubric& rubric)
+{
+    if (rubric.imp != kYes && rubric.imp != u"N")
+        return -1;
+    const int taxable = rubric.imp == kYes ? 0 : 1;
+    if (rubric.ar == u"A")
+        return taxable;
+    if (rubric.ar == u"R")
+        return 2 + taxable;
+    return -1;
+}
+
+QString* amountAt(PayslipLine& line, int column)
+{
+    switch (column) {
+    case 0:
+        return &line.gi;
+    case 1:
+        return &line.gni;
+    case 2:
+        return &line.ri;
+    case 3:
+        return &line.rni;
+    default:
+        return nullptr;
+    }
+}
+
+// One pay element's values, as read from Fpaye.
+struct Element {
+    QString base; // BaseNbre
+    QString rate; // Taux
+    QString amount; // Mnt
+};
+
+// The amount of a formula; sb is the month's base-salary amount for formula 03.
+QString formulaAmount(int formula, const Element& e, const PayInputs& in, const QString& sb)
+{
+    const qint64 b = integerValue(e.base);
+    const qint64 t = integerValue(e.rate);
+    switch (formula) {
+    case 1:
+        return e.amount;
+    case 2:
+        return cut(mul(b, t));
+    case 3:
+        return cut(mul(integerValue(sb), t) / 100);
+    case 4:
+        return cut(mul(in.salary / in.days, b));
+    case 5: {
+        const qint64 d = wholeDays(e.base);
+        return d == in.days ? e.amount : QString::number(mul(integerValue(e.amount) / in.days, d));
+    }
+    case 6:
+        return cut(nearest(double(b) * 1.50 * double(in.hourlyRate)));
+    case 7:
+        return cut(nearest(double(b) * 1.75 * double(in.hourlyRate)));
+    case 8:
+        return cut(mul(mul(b, 2), in.hourlyRate));
+    case 9:
+        return cut(mul(mul(b, t), in.hourlyRate) / 100 / 100);
+    case 11:
+        return cut(mul(in.salary / in.hours, b));
+    default: // 00 and 10 are completed after the loop
+        return QString();
+    }
+}
+
+// The payslip line of one pay element (columns Mat, CodeRub, BaseNbre, Taux, Mnt, LibRap).
+// A rubric-100 line sets sb; a formula-03 line reads it.
+PayslipLine elementLine(
+    const QStringList& row, const PayInputs& in, const PayRules& rules, QString& sb)
+{
+    PayslipLine line;
+    line.mat = in.mat;
+    line.code = QString::number(integerValue(row.value(1)));
+    const Element e { row.value(2), row.value(3), row.value(4) };
+    line.base = e.base;
+    line.rate = e.rate;
+    line.complement = row.value(5);
+    // An element whose rubric is missing gets no amount and no flags rather than the
+    // flags of whatever rubric was read before it.
+    const auto rubric = rules.rubrics.constFind(line.code);
+    if (rubric != rules.rubrics.cend()) {
+        line.incss = rubric->baseSS;
+        line.incirg = rubric->baseIrg;
+        if (line.code == u"100") {
+            // The base salary is paid by whole days into Gi, whatever the rubric says.
+            const qint64 d = wholeDays(e.base);
+            line.gi = QString::number(d == in.days ? in.salary : mul(in.salary / in.days, d));
+            sb = line.gi;
+        } else {
+            if (rubric->formula == 3)
+                line.base = sb;
+            if (QString* column = amountAt(line, amountColumn(*rubric)))
+                *column = formulaAmount(rubric->formula, e, in, sb);
+        }
+    }
+    for (QString* amount : { &line.gi, &line.gni, &line.ri, &line.rni })
+        if (amount->isEmpty())
+            *amount = u"0"_s;
+    return line;
+}
+
+// The texts the program stores are integers, on which these sums equal SQLite's SUM() over
+// the same lines: an empty text when no line counts.
+QString socialSecurityBase(const std::vector<PayslipLine>& lines)
+{
+    bool any = false;
+    qint64 sum = 0;
+    for (const PayslipLine& line : lines) {
+        if (line.incss == kYes) {
+            any = true;
+            sum = add(sum, integerValue(line.gi));
+        }
+    }
+    return any ? QString::number(sum) : QString();
+}
+
+qint64 allowancesEnteringIrg(const std::vector<PayslipLine>& lines)
+{
+    qint64 sum = 0;
+    for (const PayslipLine& line : lines)
+        if (line.code == kMealAllowance || line.code == kTransportAllowance)
+            sum = add(sum, add(integerValue(line.gi), integerValue(line.gni)));
+    return sum;
+}
+
+PayslipLine* findLine(std::vector<PayslipLine>& lines, const QString& code)
+{
+    for (PayslipLine& line : lines)
+        if (line.code == code)
+            return &line;
+    return nullptr;
+}
+
+// Above the largest key of the scale the tax goes on at 35 % from that key's tax.
+qint64 taxAboveScale(qint64 key, qint64 top, qint64 topTax)
+{
+    return nearest(double(key - top) * 0.35 + double(topTax));
+}
+
+// The employee's progress bar and status: "advance" adds a small random step.
+class Steps {
+public:
+    Steps(Session& session, Progress& progress) : m_session(session), m_progress(progress) { }
+
+    void set(int value, const QString& status)
+    {
+        m_value = value;
+        m_progress.setValue(m_value);
+        m_progress.setStatus(status);
+    }
+    void advance(int randomPart, const QString& status = QString())
+    {
+        m_value += m_session.randomStep(randomPart) + 1;
+        m_progress.setValue(m_value);
+        if (!status.isNull())
+            m_progress.setStatus(status);
+    }
+
+private:
+    Session& m_session;
+    Progress& m_progress;
+    int m_value = 0;
+};
+
+bool periodAccepted(Session& session)
+{
+    if (session.period.workingDays > 0 && session.period.workingHours > 0)
+        return true;
+    session.dialogs().message(u"Période incorrecte"_s,
+        u"Le nombre de jours ouvrables et le nombre d'heures ouvrables de la période doivent "
+        "être supérieurs à zéro : la paye n'est pas calculée."_s);
+    return false;
+}
+
+// Writes an employee's lines in place of his earlier ones. When he had the same rubrics in
+// the same order, as a recalculation mostly finds, each line is rewritten where it stands:
+// the indexes on Mat and CodeRub stay untouched and the commit writes a page or two
+// instead of twenty. Otherwise his lines are deleted and the new ones inserted.
+bool replaceLines(Session& session, const QString& mat, const std::vector<PayslipLine>& lines)
+{
+    Rows old;
+    if (!CheckDatabaseQuery(session.bul, kLineKeys, { mat }, &old))
+        return false;
+    const bool sameRubrics = std::equal(old.begin(), old.end(), lines.begin(), lines.end(),
+        [](const QStringList& row, const PayslipLine& line) { return row.value(1) == line.code; });
+    if (sameRubrics) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const PayslipLine& l = lines[i];
+            if (!CheckDataBaseUpdate(session.bul, kRewriteLine,
+                    { l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss, l.incirg,
+                        old[i].value(0) }))
+                return false;
+        }
+        return true;
+    }
+    if (!old.empty() && !CheckDataBaseUpdate(session.bul, kDeleteLines, { mat }))
+        return false;
+    for (const PayslipLine& l : lines) {
+        if (!CheckDataBaseUpdate(session.bul, kInsertLine,
+                { l.mat, l.code, l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss,
+                    l.incirg }))
+            return false;
+    }
+    return true;
+}
+
+// Calculates one employee in one transaction: his lines end wholly old or wholly new.
+void calculateInTransaction(
+    Session& session, const PayRules& rules, const PayInputs& inputs, Progress& progress)
+{
+    Transaction transaction(session.bul);
+    if (transaction.active() && ComputePayslip(session, rules, inputs, progress))
+        transaction.commit();
+}
+
+} // namespace
+
+PayInputs PreparePayInputs(const Session& session, const QString& mat, const QString& salbase)
+{
+    PayInputs in;
+    in.mat = mat;
+    in.salary = integerValue(salbase);
+    in.days = session.period.workingDays;
+    in.hours = session.period.workingHours;
+    if (in.hours > 0) {
+        // The rate goes through its two-decimal text in single precision, as the rate
+        // fields hold it: above 16 777 216 it keeps only the float's precision.
+        const float rate = static_cast<float>(in.salary / in.hours);
+        in.hourlyRate = qRound64(FormatRate(rate).trimmed().toFloat());
+    }
+    return in;
+}
+
+bool PayRules::load(Session& session)
+{
+    Rows rows;
+    if (!CheckDatabaseQuery(session.frub, kRubrics, {}, &rows))
+        return false;
+    for (const QStringList& r : rows)
+        rubrics.insert(r.value(0),
+            PayRubric {
+                r.value(2), int(integerValue(r.value(3))), r.value(4), r.value(6), r.value(7) });
+    rows.clear();
+    if (!CheckDatabaseQuery(session.frub, kContributionRubrics, {}, &rows))
+        return false;
+    for (const QStringList& r : rows)
+        contributions.push_back({ r.value(0), r.value(4) });
+    rows.clear();
+    if (!CheckDatabaseQuery(session.irg, kScaleTop, {}, &rows))
+        return false;
+    hasScale = !rows.empty();
+    if (hasScale) {
+        scaleTop = integerValue(rows.front().value(0));
+        scaleTopTax = integerValue(rows.front().value(1));
+    }
+    return true;
+}
+
+bool ComputePayslip(
+    Session& session, const PayRules& rules, const PayInputs& in, Progress& progress)
+{
+    if (in.days <= 0 || in.hours <= 0)
+        return false; // the drivers refuse such a period before anything is written
+    Steps steps(session, progress);
+    steps.set(1, u"Lecture des éléments de paye..."_s);
+    Rows elements;
+    if (!CheckDatabaseQuery(session.paye, kElements, { in.mat }, &elements))
+        return false;
+    if (elements.empty()) {
+        if (!replaceLines(session, in.mat, {}))
+            return false;
+        session.dialogs().message(
+            u"Erreur"_s, u"Matricule inexistant dans les variables paie ! "_s);
+        return true;
+    }
+
+    // The lines are completed in memory and written once: the special lines get their
+    // bases and deductions before they are inserted rather than by later updates.
+    std::vector<PayslipLine> lines;
+    lines.reserve(elements.size());
+    QString sb = u"0"_s; // no base salary paid yet for this employee
+    for (const QStringList& row : elements) {
+        lines.push_back(elementLine(row, in, rules, sb));
+        steps.advance(10, u"Enregistrement de la rubrique : "_s + lines.back().code);
+    }
+
+    steps.advance(10, u"Calcul de la base ss"_s);
+    const QString ssBase = socialSecurityBase(lines);
+    steps.advance(10, u"Enregistrement de la base ss"_s);
+    PayslipLine* socialSecurity = findLine(lines, kSocialSecurity);
+    if (socialSecurity)
+        socialSecurity->base = ssBase;
+
+    steps.advance(10, u"Calcul des retenues"_s);
+    const qint64 base = integerValue(ssBase);
+    for (const Contribution& c : rules.contributions) {
+        if (PayslipLine* line = findLine(lines, c.code)) {
+            const QString amount = cut(mul(base, integerValue(line->rate)) / 100);
+            (c.imp == kYes ? line->ri : line->rni) = amount;
+        }
+        steps.advance(5);
+    }
+
+    steps.advance(10, u"Calcul de la retenue sécurité sociale..."_s);
+    const QString deduction = socialSecurity ? socialSecurity->rni : u"0"_s;
+
+    steps.advance(10, u"Calcul de la base IRG ..."_s);
+    const qint64 irgSum = add(sub(base, integerValue(deduction)), allowancesEnteringIrg(lines));
+    const bool anyTaxable = std::any_of(
+        lines.begin(), lines.end(), [](const PayslipLine& l) { return l.incirg == kYes; });
+    const QString irgBase = anyTaxable ? QString::number(irgSum) : u"0"_s;
+    // Whole dinars down to a multiple of 10: 3003000 (30 030.00) gives 30030.
+    const qint64 key = mul(integerValue(irgBase.size() > 3 ? irgBase.chopped(3) : QString()), 10);
+
+    steps.advance(10, u"Calcul de l'IRG ..."_s);
+    if (PayslipLine* incomeTax = findLine(lines, kIncomeTax)) {
+        QString tax = u"0"_s;
+        if (rules.hasScale && key > rules.scaleTop) {
+            tax = QString::number(taxAboveScale(key, rules.scaleTop, rules.scaleTopTax));
+        } else {
+            Rows rows;
+            if (!CheckDatabaseQuery(session.irg, kScaleRow, { QString::number(key) }, &rows))
+                return false;
+            if (!rows.empty())
+                tax = rows.back().value(1);
+        }
+        steps.advance(10, u"Enregistrement de la base IRG..."_s);
+        incomeTax->base = irgBase;
+        steps.advance(10, u"Enregistrement de la retenue IRG..."_s);
+        incomeTax->ri = tax + u"00"_s; // whole dinars to hundredths
+    }
+
+    if (!replaceLines(session, in.mat, lines))
+        return false;
+    steps.set(kProgressEnd, u"Calcul paye terminée..."_s);
+    return true;
+}
+
+void CalculateOneEmployee(Session& session, const QString& mat, Progress& employee)
+{
+    employee.setRange(0, kProgressEnd);
+    employee.setValue(0);
+    if (mat.isEmpty()) {
+        session.dialogs().message(u"Matricule incorrect"_s, u"Sélectionnez un matricule! "_s);
+        return;
+    }
+    if (!periodAccepted(session))
+        return;
+    QStringList person;
+    if (!queryFirstRow(session.pers, kEmployee, { mat }, &person))
+        return;
+    const PayInputs inputs = PreparePayInputs(session, mat, person.value(20));
+    Rows blocked;
+    if (!CheckDatabaseQuery(session.bloc, kBlocked, { mat }, &blocked))
+        return;
+    if (!blocked.empty()) {
+        session.dialogs().message(u"Paye bloquée"_s, u"La paye de ce salarié est bloquée ! "_s);
+        return;
+    }
+    employee.setValue(1);
+    employee.setStatus(u"Initialisation des variables..."_s);
+    PayRules rules;
+    if (rules.load(session))
+        calculateInTransaction(session, rules, inputs, employee);
+}
+
+void CalculateAllEmployees(Session& session, Progress& employee, Progress& run)
+{
+    employee.setRange(0, kProgressEnd);
+    run.setRange(0, kProgressEnd);
+    if (!periodAccepted(session))
+        return;
+    run.setStatus(u"Initialisation des variables..."_s);
+    float runValue = 1.0f;
+    run.setValue(qRound(runValue));
+
+    PayRules rules;
+    Rows people;
+    Rows blockedRows;
+    Rows owners;
+    if (!rules.load(session) || !CheckDatabaseQuery(session.pers, kEmployees, {}, &people)
+        || !CheckDatabaseQuery(session.bloc, kAllBlocked, {}, &blockedRows)
+        || !CheckDatabaseQuery(session.bul, kLineOwners, {}, &owners))
+        return;
+    QSet<QString> blocked;
+    for (const QStringList& row : blockedRows)
+        blocked.insert(row.value(1));
+    // Every line of the month is replaced: lines of matricules no longer in the personnel
+    // table go now, each employee's are replaced in his own transaction below.
+    QSet<QString> mats;
+    for (const QStringList& person : people)
+        mats.insert(person.value(0));
+    for (const QStringList& owner : owners)
+        if (!mats.contains(owner.value(0)))
+            CheckDataBaseUpdate(session.bul, kDeleteLines, { owner.value(0) });
+
+    run.setStatus(u"Initialisation des bulletins de paie..."_s);
+    runValue += 1.0f;
+    run.setValue(qRound(runValue));
+
+    for (const QStringList& person : people) {
+        const PayInputs inputs = PreparePayInputs(session, person.value(0), person.value(20));
+        if (blocked.contains(inputs.mat)) {
+            CheckDataBaseUpdate(session.bul, kDeleteLines, { inputs.mat });
+            continue;
+        }
+        runValue += float(session.randomStep(30)) + 1.0f;
+        run.setValue(qRound(runValue));
+        calculateInTransaction(session, rules, inputs, employee);
+        run.setStatus(u"Calcul paye en curs... Matricule: "_s + inputs.mat);
+    }
+    run.setValue(kProgressEnd);
+    run.setStatus(u"Calcul paye terminée..."_s);
+}
