@@ -137,6 +137,20 @@ TEST_F(PayrollEndToEndTest, ElementsTypedInTheWindowGiveTheNetComputedByHand)
     EXPECT_EQ(c.runStatus->text(), u"Calcul paye terminée..."_s);
     c.show->click();
     EXPECT_EQ(c.net->text(), u"43 324.00 "_s);
+
+    // Blocked, the pay loses its lines and is refused by "Calculer".
+    window->tabs()->setCurrentIndex(PayrollWindow::BlockingTab);
+    const auto& b = window->blocking();
+    type(b.matricule->lineEdit(), u"0100"_s);
+    b.reason->setText(u"DEPART EN CONGE"_s);
+    b.block->click();
+    window->tabs()->setCurrentIndex(PayrollWindow::CalculationTab);
+    c.show->click();
+    EXPECT_EQ(c.payslip->rowCount(), 2);
+    EXPECT_EQ(c.net->text(), u"0.00 "_s);
+    c.calculate->click();
+    EXPECT_EQ(folder.dialogs.lastTitle(), u"Paye bloquée"_s);
+    EXPECT_EQ(folder.dialogs.lastText(), u"La paye de ce salarié est bloquée ! "_s);
 }
 
 } // namespace
