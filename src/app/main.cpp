@@ -1,3 +1,4 @@
+#include "payroll/payroll_window.h"
 #include "settings/parameters_window.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
 
     ModuleRegistry modules;
     modules.set(Module::Tables, [](Session& s, QWidget* parent) { OpenTablesWindow(s, parent); });
+    modules.set(Module::Payroll, [](Session& s, QWidget* parent) { OpenPayrollWindow(s, parent); });
     modules.set(Module::Parameters, [](Session& s, QWidget* parent) {
         ShowParametersWindow(s, s.tabRequest, parent);
     });

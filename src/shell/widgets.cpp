@@ -66,40 +66,53 @@ QString periodLine(const Session& session)
 }
 
 BarProgress::BarProgress(QProgressBar* bar, std::function<void(const QString&)> caption)
-    : m_bar(bar), m_caption(std::move(caption))
+    : m_bar(bar), m_caption(std::move(caption)), m_value(bar->value())
 {
+}
+
+BarProgress::~BarProgress()
+{
+    show(true);
 }
 
 void BarProgress::setRange(int minimum, int maximum)
 {
     m_bar->setRange(minimum, maximum);
-    repaint();
+    m_value = qBound(minimum, m_value, qMax(minimum, maximum));
+    show(false);
 }
 
 void BarProgress::setValue(int value)
 {
-    m_bar->setValue(qBound(m_bar->minimum(), value, m_bar->maximum()));
-    repaint();
+    m_value = qBound(m_bar->minimum(), value, m_bar->maximum());
+    show(false);
 }
 
 int BarProgress::value() const
 {
-    return m_bar->value();
+    return m_value;
 }
 
 void BarProgress::setStatus(const QString& text)
 {
-    if (m_caption)
-        m_caption(text);
-    repaint();
+    m_status = text;
+    m_statusPending = true;
+    show(false);
 }
 
-void BarProgress::repaint()
+void BarProgress::show(bool ending)
 {
-    // A calculation reports dozens of steps per employee; painting every one of them would
-    // cost more than the calculation. The eye needs no more than about fifty frames a second,
-    // and the last state is painted anyway once the operation returns to the event loop.
-    if (m_lastRepaint.isValid() && m_lastRepaint.elapsed() < 20)
+    // A calculation reports dozens of steps per employee, and a progress bar or a frame
+    // caption repaints and lays out at every change: showing each step would cost many times
+    // the calculation. The eye needs no more than about fifty frames a second.
+    if (!ending && m_lastRepaint.isValid() && m_lastRepaint.elapsed() < 20)
+        return;
+    m_bar->setValue(m_value);
+    if (m_statusPending && m_caption)
+        m_caption(m_status);
+    m_statusPending = false;
+    // The last state is painted by the window's own loop once the operation returns.
+    if (ending)
         return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_lastRepaint.start();

@@ -16,8 +16,7 @@ class Session;
 
 // Gives a control its caption as accessible name, so screen readers and AT-SPI clients
 // find it by what the operator reads.
-template <typename W>
-W* named(W* widget, const QString& caption)
+template <typename W> W* named(W* widget, const QString& caption)
 {
     widget->setAccessibleName(caption);
     return widget;
@@ -37,19 +36,27 @@ void setTextColour(QWidget* widget, Rgb colour);
 // "PAYE DU MOIS DE: MARS 2023"
 QString periodLine(const Session& session);
 
-// Binds the progress seam to a bar and a caption; every change repaints at once while
-// user input stays blocked, so a long operation shows its progress.
+// Binds the progress seam to a bar and a caption, repainted while user input stays blocked,
+// so a long operation shows its progress. The bar and caption follow at most fifty times a
+// second, and show the last value and status once the operation ends (destruction).
 class BarProgress : public Progress {
 public:
     BarProgress(QProgressBar* bar, std::function<void(const QString&)> caption);
+    ~BarProgress() override;
+    BarProgress(const BarProgress&) = delete;
+    BarProgress& operator=(const BarProgress&) = delete;
     void setRange(int minimum, int maximum) override;
     void setValue(int value) override;
     int value() const override;
     void setStatus(const QString& text) override;
 
 private:
-    void repaint();
+    // Shows the pending value and status, and repaints unless ending.
+    void show(bool ending);
     QProgressBar* m_bar;
     std::function<void(const QString&)> m_caption;
+    int m_value;
+    QString m_status;
+    bool m_statusPending = false;
     QElapsedTimer m_lastRepaint;
 };

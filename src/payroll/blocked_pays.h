@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/report_table.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Session;
+
+// The blocked list with its columns and no row.
+ReportTable blockedListColumns();
+// The blocked pays whose employee still exists: "MATRICULE", name, reason.
+ReportTable RefreshBlockedList(Session& session);
+
+// The reason of a blocked pay, none when the pay is not blocked.
+std::optional<QString> blockedReason(Session& session, const QString& mat);
+
+struct BlockResult {
+    enum Outcome {
+        Refused, // no such employee: nothing changed
+        ReloadList, // already blocked: its reason changed
+        AppendRow, // newly blocked: row goes at the end of the list as it stands
+    } outcome
+        = Refused;
+    QStringList row;
+};
+
+// Blocks the employee's pay with the reason, or changes the reason of a blocked pay; in both
+// cases his payslip lines of the month are deleted.
+BlockResult BlockPay(Session& session, const QString& mat, const QString& reason);
+
+// Lifts the block; the payslip lines are not recalculated.
+void UnblockPay(Session& session, const QString& mat);
