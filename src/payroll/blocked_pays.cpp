@@ -15,11 +15,6 @@ const QString insertBlock = u"insert into fbloc(Motif,Mat) values (?,?)"_s;
 const QString deleteLines = u"delete from fbul where mat=?"_s;
 const QString deleteBlock = u"Delete FROM Fbloc where mat=?"_s;
 
-QString fullName(const QStringList& employee)
-{
-    return employee.value(1) + u' ' + employee.value(2);
-}
-
 } // namespace
 
 ReportTable blockedListColumns()
@@ -39,7 +34,7 @@ ReportTable RefreshBlockedList(Session& session)
     for (const QStringList& row : blocked) {
         const QString mat = row.value(1);
         if (const auto employee = findEmployee(session, mat))
-            table.addRow({ mat, fullName(*employee), row.value(0) });
+            table.addRow({ mat, employeeFullName(*employee), row.value(0) });
     }
     return table;
 }
@@ -66,7 +61,7 @@ BlockResult BlockPay(Session& session, const QString& mat, const QString& reason
         result.outcome = BlockResult::ReloadList;
     } else if (CheckDataBaseUpdate(session.bloc, insertBlock, { reason, mat })) {
         result.outcome = BlockResult::AppendRow;
-        result.row = { mat, fullName(*employee), reason };
+        result.row = { mat, employeeFullName(*employee), reason };
     } else {
         // Not stored: the reloaded list shows what is.
         result.outcome = BlockResult::ReloadList;

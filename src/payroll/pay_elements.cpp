@@ -88,6 +88,11 @@ std::optional<QStringList> findEmployee(Session& session, const QString& mat)
     return row;
 }
 
+QString employeeFullName(const QStringList& employee)
+{
+    return employee.value(1) + u' ' + employee.value(2);
+}
+
 std::optional<QString> rubricLabelOfCode(Session& session, const QString& code)
 {
     QStringList row;

@@ -57,7 +57,7 @@ QComboBox* matriculeBox()
 
 QPushButton* button(const QString& caption, int width = 120)
 {
-    auto* b = named(new QPushButton(caption), caption);
+    auto* b = captioned<QPushButton>(caption);
     b->setAutoDefault(false);
     b->setMinimumWidth(width);
     return b;
@@ -82,7 +82,7 @@ void addField(QGridLayout* grid, const QString& caption, QWidget* control)
 // The three fields of the "Salarié..." frame of the elements and calculation tabs.
 QGroupBox* employeeFrame(QComboBox*& matricule, QLineEdit*& nom, QLineEdit*& prenom)
 {
-    auto* frame = named(new QGroupBox(u"Salarié..."_s), u"Salarié..."_s);
+    auto* frame = captioned<QGroupBox>(u"Salarié..."_s);
     auto* grid = new QGridLayout(frame);
     matricule = matriculeBox();
     nom = lineEdit(250);
@@ -138,7 +138,7 @@ QWidget* PayrollWindow::buildElementsTab()
     auto* top = new QHBoxLayout;
     top->addWidget(employeeFrame(e.matricule, e.nom, e.prenom), 0, Qt::AlignTop);
 
-    auto* entry = named(new QGroupBox(u"Eléments de paie..."_s), u"Eléments de paie..."_s);
+    auto* entry = captioned<QGroupBox>(u"Eléments de paie..."_s);
     auto* grid = new QGridLayout(entry);
     e.code = lineEdit(80);
     e.label = lineEdit(330);
@@ -215,7 +215,7 @@ QWidget* PayrollWindow::buildCalculationTab()
     left->addLayout(buttons);
 
     const QString global = u"CALCUL GLOBAL POUR L'ENSEMBLE DES SALARIES"_s;
-    auto* all = named(new QGroupBox(global), global);
+    auto* all = captioned<QGroupBox>(global);
     auto* allLayout = new QVBoxLayout(all);
     c.runBar = progressBar(calculationEnd);
     c.calculateAll = button(u"Calculer la paye pour l'ensemble des employés"_s);
@@ -280,7 +280,7 @@ QWidget* PayrollWindow::buildBlockingTab()
     auto* layout = tabLayout(page, u"BLOQUER / DEBLOQUER UNE PAYE"_s, session());
     Blocking& b = m_blocking;
 
-    auto* frame = named(new QGroupBox(u"Salarié..."_s), u"Salarié..."_s);
+    auto* frame = captioned<QGroupBox>(u"Salarié..."_s);
     auto* grid = new QGridLayout(frame);
     b.matricule = matriculeBox();
     b.name = lineEdit(400);
@@ -328,7 +328,7 @@ QWidget* PayrollWindow::buildTransferTab()
     outer->addWidget(content, 1);
 
     const QString caption = u"Importation de la paye du mois précédent..."_s;
-    auto* warning = named(new QGroupBox(caption), caption);
+    auto* warning = captioned<QGroupBox>(caption);
     warning->setMaximumWidth(copyFrameWidth);
     auto* warningLayout = new QVBoxLayout(warning);
     for (const QString& line :
@@ -336,7 +336,7 @@ QWidget* PayrollWindow::buildTransferTab()
           u"DES DONNEES EXISTENT"_s,
             u"SUR LE MOIS EN COURS, ELLES SERONT REMPLACEES PAR LES DONNEES DE LA PAYE DU MOIS "
             u"PRECEDENT."_s }) {
-        auto* label = named(new QLabel(line), line);
+        auto* label = captioned<QLabel>(line);
         label->setFont(uiFont(6));
         setTextColour(label, warningColour);
         warningLayout->addWidget(label);
@@ -369,7 +369,7 @@ QWidget* PayrollWindow::buildBackupTab()
     outer->addWidget(content, 1);
 
     const QString caption = u"Sauvegarde de la paye du mois en cours..."_s;
-    m_backup.frame = named(new QGroupBox(caption), caption);
+    m_backup.frame = captioned<QGroupBox>(caption);
     m_backup.frame->setMaximumWidth(copyFrameWidth);
     m_backup.bar = progressBar(copyEnd);
     (new QVBoxLayout(m_backup.frame))->addWidget(m_backup.bar);
@@ -559,7 +559,7 @@ void PayrollWindow::chooseBlockingEmployee()
     const Blocking& b = m_blocking;
     const QString mat = b.matricule->currentText();
     if (const auto employee = findEmployee(session(), mat)) {
-        b.name->setText(employee->value(1) + u' ' + employee->value(2));
+        b.name->setText(employeeFullName(*employee));
         b.reason->clear();
     }
     if (const auto reason = blockedReason(session(), mat))

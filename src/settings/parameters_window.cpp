@@ -60,8 +60,8 @@ QWidget* ParametersWindow::buildParametersTab()
     m_rate = new QLineEdit;
     m_order->setFixedWidth(70);
     m_rate->setFixedWidth(70);
-    auto* remove = named(new QPushButton(u"Supprimer"_s), u"Supprimer"_s);
-    auto* save = named(new QPushButton(u"Valider"_s), u"Valider"_s);
+    auto* remove = captioned<QPushButton>(u"Supprimer"_s);
+    auto* save = captioned<QPushButton>(u"Valider"_s);
     // Enter in a field validates; left to the dialog, it would press the first button and
     // delete a parameter without a word.
     remove->setAutoDefault(false);
@@ -82,8 +82,8 @@ QWidget* ParametersWindow::buildParametersTab()
     auto* apply = new QVBoxLayout(applyFrame);
     const QString monthly = u"Appliquer ces paramètres sur la récap. du mois"_s;
     const QString annual = u"Appliquer ces paramètres sur la récap. annuelle"_s;
-    m_monthly = named(new QCheckBox(monthly), monthly);
-    m_annual = named(new QCheckBox(annual), annual);
+    m_monthly = captioned<QCheckBox>(monthly);
+    m_annual = captioned<QCheckBox>(annual);
     apply->addWidget(m_monthly);
     apply->addWidget(m_annual);
 

@@ -62,8 +62,8 @@ PeriodDialog::PeriodDialog(Session& session, QWidget* parent) : QDialog(parent),
     countGrid->addWidget(captionFor(m_hours, u"Nbre d'heures:"_s), 1, 0);
     countGrid->addWidget(m_hours, 1, 1);
 
-    m_cancel = named(new QPushButton(u"Annuler"_s), u"Annuler"_s);
-    m_validate = named(new QPushButton(u"Valider"_s), u"Valider"_s);
+    m_cancel = captioned<QPushButton>(u"Annuler"_s);
+    m_validate = captioned<QPushButton>(u"Valider"_s);
     m_validate->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_cancel);

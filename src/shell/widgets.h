@@ -22,6 +22,12 @@ template <typename W> W* named(W* widget, const QString& caption)
     return widget;
 }
 
+// A control that shows its caption (button, check box, group box, label), named after it.
+template <typename W> W* captioned(const QString& caption)
+{
+    return named(new W(caption), caption);
+}
+
 // A label for a control: the label is the control's buddy and its text the control's name.
 QLabel* captionFor(QWidget* control, const QString& caption, QWidget* parent = nullptr);
 

@@ -45,8 +45,8 @@ void setItemsKeepingText(QComboBox* combo, const QStringList& items)
 SortOptions::SortOptions(QWidget* parent) : QGroupBox(u"Option de tri"_s, parent)
 {
     setAccessibleName(title());
-    m_byMatricule = named(new QRadioButton(u"Tri sur Matricule"_s), u"Tri sur Matricule"_s);
-    m_byName = named(new QRadioButton(u"Tri sur Nom Prénom"_s), u"Tri sur Nom Prénom"_s);
+    m_byMatricule = captioned<QRadioButton>(u"Tri sur Matricule"_s);
+    m_byName = captioned<QRadioButton>(u"Tri sur Nom Prénom"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_byMatricule);
     layout->addWidget(m_byName);
@@ -120,10 +120,10 @@ PersonnelTab::PersonnelTab(Session& session, QWidget* parent) : QWidget(parent),
     for (int c = 1; c < 6; c += 2)
         grid->setColumnStretch(c, 1);
 
-    m_cash = named(new QCheckBox(u"Salaire versé en espèce"_s), u"Salaire versé en espèce"_s);
-    auto* remove = named(new QPushButton(u"Supprimer"_s), u"Supprimer"_s);
-    auto* clear = named(new QPushButton(u"Nouveau"_s), u"Nouveau"_s);
-    auto* validate = named(new QPushButton(u"Valider la saisie"_s), u"Valider la saisie"_s);
+    m_cash = captioned<QCheckBox>(u"Salaire versé en espèce"_s);
+    auto* remove = captioned<QPushButton>(u"Supprimer"_s);
+    auto* clear = captioned<QPushButton>(u"Nouveau"_s);
+    auto* validate = captioned<QPushButton>(u"Valider la saisie"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(remove);
     buttons->addStretch();

@@ -39,13 +39,8 @@ QGroupBox* textGroup(const QString& title, const QStringList& lines)
 {
     QGroupBox* box = group(title);
     for (const QString& line : lines)
-        box->layout()->addWidget(named(new QLabel(line), line));
+        box->layout()->addWidget(captioned<QLabel>(line));
     return box;
-}
-
-template <typename Button> Button* button(const QString& caption)
-{
-    return named(new Button(caption), caption);
 }
 
 } // namespace
@@ -65,16 +60,16 @@ RubricTab::RubricTab(Session& session, QWidget* parent) : QWidget(parent), m_ses
     fields->addRow(captionFor(m_code, u"Code rubrique:"_s), m_code);
     fields->addRow(captionFor(m_label, u"Désignation de la rubrique:"_s), m_label);
 
-    m_taxable = button<QRadioButton>(u"MONTANT IMPOSABLE"_s);
-    m_notTaxable = button<QRadioButton>(u"MONTANT NON IMPOSABLE"_s);
+    m_taxable = captioned<QRadioButton>(u"MONTANT IMPOSABLE"_s);
+    m_notTaxable = captioned<QRadioButton>(u"MONTANT NON IMPOSABLE"_s);
     QGroupBox* taxation = group(u"Imposition"_s, { m_taxable, m_notTaxable });
 
-    m_gain = button<QRadioButton>(u"MONTANT A AJOUTER  (GAINS)"_s);
-    m_deduction = button<QRadioButton>(u"MONTANT A RETENIR  (RETENUES)"_s);
+    m_gain = captioned<QRadioButton>(u"MONTANT A AJOUTER  (GAINS)"_s);
+    m_deduction = captioned<QRadioButton>(u"MONTANT A RETENIR  (RETENUES)"_s);
     QGroupBox* position = group(u"Position du montant"_s, { m_gain, m_deduction });
 
-    m_baseSS = button<QCheckBox>(u"MONTANT INCLUS DANS LA BASE SECURITE SOCIALE"_s);
-    m_baseIrg = button<QCheckBox>(u"MONTANT INCLUS DANS LA BASE IRG"_s);
+    m_baseSS = captioned<QCheckBox>(u"MONTANT INCLUS DANS LA BASE SECURITE SOCIALE"_s);
+    m_baseIrg = captioned<QCheckBox>(u"MONTANT INCLUS DANS LA BASE IRG"_s);
     QGroupBox* bases = group(u"Affectation..."_s, { m_baseSS, m_baseIrg });
 
     m_fixedAmount = new QLineEdit;
@@ -96,9 +91,9 @@ RubricTab::RubricTab(Session& session, QWidget* parent) : QWidget(parent), m_ses
     named(m_formula, formula->accessibleName());
 
     // "Supprimer" and "Actualiser" do nothing: rubrics are never deleted.
-    auto* remove = button<QPushButton>(u"Supprimer"_s);
-    auto* refresh = button<QPushButton>(u"Actualiser"_s);
-    m_validate = button<QPushButton>(u"Valider"_s);
+    auto* remove = captioned<QPushButton>(u"Supprimer"_s);
+    auto* refresh = captioned<QPushButton>(u"Actualiser"_s);
+    m_validate = captioned<QPushButton>(u"Valider"_s);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(remove);
     buttons->addStretch();

@@ -21,8 +21,8 @@ constexpr Rgb kPersonnelListBackground = rgb(239, 225, 199);
 // "Imprimer" (no action) on the left, "Afficher" on the right.
 QHBoxLayout* listButtons(QPushButton** show)
 {
-    auto* print = named(new QPushButton(u"Imprimer"_s), u"Imprimer"_s);
-    *show = named(new QPushButton(u"Afficher"_s), u"Afficher"_s);
+    auto* print = captioned<QPushButton>(u"Imprimer"_s);
+    *show = captioned<QPushButton>(u"Afficher"_s);
     auto* row = new QHBoxLayout;
     row->addWidget(print);
     row->addStretch();
