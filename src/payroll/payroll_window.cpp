@@ -58,7 +58,6 @@ QComboBox* matriculeBox()
 QPushButton* button(const QString& caption, int width = 120)
 {
     auto* b = captioned<QPushButton>(caption);
-    b->setAutoDefault(false);
     b->setMinimumWidth(width);
     return b;
 }

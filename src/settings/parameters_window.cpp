@@ -64,7 +64,6 @@ QWidget* ParametersWindow::buildParametersTab()
     auto* save = captioned<QPushButton>(u"Valider"_s);
     // Enter in a field validates; left to the dialog, it would press the first button and
     // delete a parameter without a word.
-    remove->setAutoDefault(false);
     save->setDefault(true);
     entry->addWidget(m_order, 0, 0);
     entry->addWidget(m_parameter, 0, 1);

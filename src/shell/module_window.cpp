@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,7 +19,7 @@ ModuleWindow::ModuleWindow(Session& session, const QString& title, Rgb backgroun
     setWindowTitle(title);
     setAccessibleName(title);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     ::setBackground(this, background);
 
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
@@ -36,6 +37,12 @@ ModuleWindow::ModuleWindow(Session& session, const QString& title, Rgb backgroun
 
 int ModuleWindow::addTab(QWidget* page, const QString& caption)
 {
+    // A dialog's buttons take Enter by default; in a module window Enter belongs to the
+    // forms, and presses a button only where the page made it the default one.
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (!button->isDefault())
+            button->setAutoDefault(false);
+    }
     page->setAccessibleName(caption.trimmed());
     page->setAutoFillBackground(true);
     return m_tabs->addTab(page, caption);

@@ -19,7 +19,8 @@ public:
 
     QTabWidget* tabs() const { return m_tabs; }
     Session& session() const { return m_session; }
-    // Adds a working tab; its page is named after the caption.
+    // Adds a working tab, built beforehand; its page is named after the caption. Enter presses
+    // none of its buttons but the one it made default.
     int addTab(QWidget* page, const QString& caption);
     // Adds the closing tab; must come last.
     void addCloseTab(const QString& caption = QStringLiteral(" Fermer"));

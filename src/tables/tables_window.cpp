@@ -46,12 +46,6 @@ TablesWindow::TablesWindow(Session& session, QWidget* parent)
     m_rubricTab->FillRubricList();
     m_personnelTab->InitPersonnelTab();
     m_personnelListSort->setOrder(EmployeeOrder::ByMatricule);
-
-    // Enter moves along the personnel form only; it never presses a button of the window.
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
 }
 
 QWidget* TablesWindow::buildRubricListTab()
