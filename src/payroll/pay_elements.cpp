@@ -182,11 +182,11 @@ void DeletePayElement(Session& session, const QString& mat, const QString& code)
 ReportTable payElementColumns()
 {
     ReportTable table;
-    table.addColumn(u"Code"_s, 60, AlignCentre);
+    table.addColumn(u"Code"_s, 60, Align::Centre);
     table.addColumn(rubricColumn, 250);
-    table.addColumn(u"Base/Nbre"_s, 100, AlignRight);
-    table.addColumn(u"Taux"_s, 100, AlignRight);
-    table.addColumn(u"Montant"_s, 100, AlignRight);
+    table.addColumn(u"Base/Nbre"_s, 100, Align::Right);
+    table.addColumn(u"Taux"_s, 100, Align::Right);
+    table.addColumn(u"Montant"_s, 100, Align::Right);
     return table;
 }
 

@@ -527,7 +527,7 @@ void PayrollWindow::pickCalculationEmployee()
 void PayrollWindow::ShowPayslip()
 {
     Calculation& c = m_calculation;
-    c.payslip->clearRows();
+    c.payslip->setRows({});
     const auto payslip = ::ShowPayslip(session(), c.matricule->currentText());
     if (!payslip)
         return;

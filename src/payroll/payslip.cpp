@@ -43,12 +43,12 @@ QString shown(const QString& cents, bool grouped)
 ReportTable payslipColumns()
 {
     ReportTable table;
-    table.addColumn(u"Code"_s, 60, AlignCentre);
+    table.addColumn(u"Code"_s, 60, Align::Centre);
     table.addColumn(u"          R U B R I Q U E "_s, 250);
-    table.addColumn(u"Base/Nbre"_s, 100, AlignRight);
-    table.addColumn(u"Taux"_s, 70, AlignRight);
-    table.addColumn(u"Gains"_s, 100, AlignRight);
-    table.addColumn(u"Retenues"_s, 100, AlignRight);
+    table.addColumn(u"Base/Nbre"_s, 100, Align::Right);
+    table.addColumn(u"Taux"_s, 70, Align::Right);
+    table.addColumn(u"Gains"_s, 100, Align::Right);
+    table.addColumn(u"Retenues"_s, 100, Align::Right);
     return table;
 }
 

@@ -68,9 +68,9 @@ QString shownParameterRate(const QString& stored)
 ParameterList buildParameterList(Session& session)
 {
     ParameterList list;
-    list.table.addColumn(u"N° d'ordre"_s, 70, AlignCentre);
+    list.table.addColumn(u"N° d'ordre"_s, 70, Align::Centre);
     list.table.addColumn(u"Paramètre"_s, 100);
-    list.table.addColumn(u"Taux (%)"_s, 70, AlignRight);
+    list.table.addColumn(u"Taux (%)"_s, 70, Align::Right);
     Rows rows;
     CheckDatabaseQuery(session.fparms, kSelectParameters, {}, &rows);
     for (const QStringList& row : rows) {

@@ -12,13 +12,21 @@ constexpr Rgb rgb(int r, int g, int b)
     return (Rgb(r) << 16) | (Rgb(g) << 8) | Rgb(b);
 }
 
-// Column alignment as the lists use it: 1 right, 2 centre, anything else left.
-enum ColumnAlign { AlignLeft = 0, AlignRight = 1, AlignCentre = 2 };
+enum class Align { Left, Right, Centre };
+
+// What a row is, so a printer and an exporter can style it without reading its texts.
+enum class RowKind {
+    Detail, // an ordinary row of the document
+    Heading, // opens a group (an employee of the journal)
+    Complement, // the complement text under a detail row
+    Total, // a total or net row
+    Separator, // an empty row between groups or before the totals
+};
 
 struct ReportColumn {
     QString title;
-    int width = 100;  // pixels
-    int align = AlignLeft;
+    int width = 100; // on-screen pixels
+    Align align = Align::Left;
 };
 
 struct ReportCell {
@@ -29,33 +37,43 @@ struct ReportCell {
 
 struct ReportRow {
     std::vector<ReportCell> cells;
-    std::optional<Rgb> foreground;  // the whole row's text colour, unless a cell sets its own
+    std::optional<Rgb> foreground; // the whole row's text colour, unless a cell sets its own
+    RowKind kind = RowKind::Detail;
+
+    QString text(size_t column) const
+    {
+        return column < cells.size() ? cells[column].text : QString();
+    }
 };
 
-// What a builder produces and a list view shows; a print of the document reads the table
-// the window last showed.
+// What a builder produces and a list view shows; a print or an export of the document reads
+// the table the window last showed.
 struct ReportTable {
     std::vector<ReportColumn> columns;
     std::vector<ReportRow> rows;
 
-    void addColumn(const QString& title, int width, int align = AlignLeft)
+    void addColumn(const QString& title, int width, Align align = Align::Left)
     {
-        columns.push_back({title, width, align});
+        columns.push_back({ title, width, align });
     }
     // Adds a row of texts (missing cells read as empty) and returns it for colouring.
-    ReportRow& addRow(const QStringList& texts)
+    ReportRow& addRow(const QStringList& texts, RowKind kind = RowKind::Detail)
     {
         ReportRow row;
+        row.kind = kind;
+        row.cells.reserve(size_t(texts.size()));
         for (const QString& t : texts)
-            row.cells.push_back({t, std::nullopt, std::nullopt});
+            row.cells.push_back({ t, std::nullopt, std::nullopt });
         rows.push_back(std::move(row));
         return rows.back();
     }
+    // A row with every cell empty, as wide as the table.
+    ReportRow& addEmptyRow(RowKind kind = RowKind::Separator)
+    {
+        return addRow(QStringList(qsizetype(columns.size())), kind);
+    }
     QString text(size_t row, size_t column) const
     {
-        if (row >= rows.size() || column >= rows[row].cells.size())
-            return {};
-        return rows[row].cells[column].text;
+        return row < rows.size() ? rows[row].text(column) : QString();
     }
-    void clearRows() { rows.clear(); }
 };

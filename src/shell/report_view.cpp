@@ -1,25 +1,21 @@
 #include "report_view.h"
 
-#include <QColor>
+#include "colour.h"
+
 #include <QHeaderView>
 
 namespace {
 
-Qt::Alignment toQt(int align)
+Qt::Alignment toQt(Align align)
 {
     switch (align) {
-    case AlignRight:
+    case Align::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
-    case AlignCentre:
+    case Align::Centre:
         return Qt::AlignHCenter | Qt::AlignVCenter;
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
-}
-
-QColor toColour(Rgb value)
-{
-    return QColor(int((value >> 16) & 0xff), int((value >> 8) & 0xff), int(value & 0xff));
 }
 
 } // namespace
@@ -44,16 +40,6 @@ void ReportTableModel::appendRow(ReportRow row)
     beginInsertRows({}, at, at);
     m_table.rows.push_back(std::move(row));
     endInsertRows();
-}
-
-void ReportTableModel::setAlign(int column, int align)
-{
-    if (column < 0 || size_t(column) >= m_table.columns.size())
-        return;
-    m_table.columns[size_t(column)].align = align;
-    emit headerDataChanged(Qt::Horizontal, column, column);
-    if (!m_table.rows.empty())
-        emit dataChanged(index(0, column), index(int(m_table.rows.size()) - 1, column));
 }
 
 int ReportTableModel::rowCount(const QModelIndex& parent) const
@@ -82,13 +68,13 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
                                                : QVariant();
     case Qt::BackgroundRole:
         if (cell && cell->background)
-            return toColour(*cell->background);
+            return toQColor(*cell->background);
         return {};
     case Qt::ForegroundRole:
         if (cell && cell->foreground)
-            return toColour(*cell->foreground);
+            return toQColor(*cell->foreground);
         if (row.foreground)
-            return toColour(*row.foreground);
+            return toQColor(*row.foreground);
         return {};
     default:
         return {};
@@ -136,13 +122,6 @@ void ReportView::setTable(ReportTable table)
     applyWidths();
 }
 
-void ReportView::setColumns(std::vector<ReportColumn> columns)
-{
-    ReportTable table;
-    table.columns = std::move(columns);
-    setTable(std::move(table));
-}
-
 void ReportView::setRows(std::vector<ReportRow> rows)
 {
     m_model.setRows(std::move(rows));
@@ -152,14 +131,14 @@ void ReportView::appendRow(const QStringList& texts)
 {
     ReportRow row;
     for (const QString& t : texts)
-        row.cells.push_back({t, std::nullopt, std::nullopt});
+        row.cells.push_back({ t, std::nullopt, std::nullopt });
     m_model.appendRow(std::move(row));
 }
 
 void ReportView::setBackground(Rgb colour)
 {
     QPalette p = palette();
-    p.setColor(QPalette::Base, toColour(colour));
+    p.setColor(QPalette::Base, toQColor(colour));
     setPalette(p);
     setAutoFillBackground(true);
 }
@@ -177,10 +156,4 @@ void ReportView::applyWidths()
     const auto& columns = m_model.table().columns;
     for (size_t i = 0; i < columns.size(); ++i)
         setColumnWidth(int(i), columns[i].width);
-}
-
-void SetColumnAlign(ReportView* view, int column, int align)
-{
-    if (view)
-        view->setAlign(column, align);
 }

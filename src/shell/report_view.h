@@ -15,7 +15,6 @@ public:
     const ReportTable& table() const { return m_table; }
     void setRows(std::vector<ReportRow> rows);
     void appendRow(ReportRow row);
-    void setAlign(int column, int align);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,16 +34,13 @@ public:
 
     // Replaces columns and rows and applies the column widths.
     void setTable(ReportTable table);
-    void setColumns(std::vector<ReportColumn> columns);
     // Replaces the rows only (columns, widths and alignment stay).
     void setRows(std::vector<ReportRow> rows);
     void appendRow(const QStringList& texts);
-    void clearRows() { setRows({}); }
     const ReportTable& table() const { return m_model.table(); }
     int rowCount() const { return int(table().rows.size()); }
     QString text(int row, int column) const { return table().text(size_t(row), size_t(column)); }
     void setBackground(Rgb colour);
-    void setAlign(int column, int align) { m_model.setAlign(column, align); }
 
     // Test and accessibility hook: acts as a click on the row.
     void chooseRow(int row);
@@ -56,6 +52,3 @@ private:
     void applyWidths();
     ReportTableModel m_model;
 };
-
-// Sets the alignment of one column, header and cells: 1 right, 2 centred, other left.
-void SetColumnAlign(ReportView* view, int column, int align);

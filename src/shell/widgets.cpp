@@ -1,5 +1,6 @@
 #include "widgets.h"
 
+#include "colour.h"
 #include "session.h"
 
 #include <QComboBox>
@@ -45,8 +46,7 @@ void makeDigitsOnly(QLineEdit* edit)
 void setBackground(QWidget* widget, Rgb colour)
 {
     QPalette p = widget->palette();
-    p.setColor(QPalette::Window, QColor(int(colour >> 16) & 0xff, int(colour >> 8) & 0xff,
-                                        int(colour) & 0xff));
+    p.setColor(QPalette::Window, toQColor(colour));
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
 }
@@ -54,7 +54,7 @@ void setBackground(QWidget* widget, Rgb colour)
 void setTextColour(QWidget* widget, Rgb colour)
 {
     QPalette p = widget->palette();
-    const QColor c(int(colour >> 16) & 0xff, int(colour >> 8) & 0xff, int(colour) & 0xff);
+    const QColor c = toQColor(colour);
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
     widget->setPalette(p);

@@ -234,7 +234,7 @@ ReportTable personnelListColumns()
     ReportTable table;
     table.addColumn(u"Matricule"_s, 60);
     table.addColumn(u" Nom et Prénoms "_s, 200);
-    table.addColumn(u" Date d'entrée "_s, 100, AlignCentre);
+    table.addColumn(u" Date d'entrée "_s, 100, Align::Centre);
     table.addColumn(u" Fonction "_s, 150);
     table.addColumn(u" Cat./Sec./Ech."_s, 100);
     table.addColumn(u" Sit.Fam."_s, 70);

@@ -137,18 +137,18 @@ std::optional<RubricEntry> loadRubric(Session& session, const QString& code)
 ReportTable rubricListColumns(RubricListKind kind)
 {
     ReportTable table;
-    table.addColumn(u"Code"_s, 60, AlignCentre);
+    table.addColumn(u"Code"_s, 60, Align::Centre);
     if (kind == RubricListKind::Form)
         table.addColumn(u"                    Désignation de la rubrique "_s, 300);
     else
         table.addColumn(u"Désignation de la rubrique "_s, 200);
-    table.addColumn(u"Imp."_s, 50, AlignCentre);
-    table.addColumn(u"Pos."_s, 50, AlignCentre);
-    table.addColumn(u"B/ss "_s, 50, AlignRight);
-    table.addColumn(u"B/irg "_s, 50, AlignRight);
-    table.addColumn(u"Mnt fixe "_s, 80, AlignRight);
-    table.addColumn(u"Taux fixe "_s, 70, AlignRight);
-    table.addColumn(u"Formule"_s, 60, AlignCentre);
+    table.addColumn(u"Imp."_s, 50, Align::Centre);
+    table.addColumn(u"Pos."_s, 50, Align::Centre);
+    table.addColumn(u"B/ss "_s, 50, Align::Right);
+    table.addColumn(u"B/irg "_s, 50, Align::Right);
+    table.addColumn(u"Mnt fixe "_s, 80, Align::Right);
+    table.addColumn(u"Taux fixe "_s, 70, Align::Right);
+    table.addColumn(u"Formule"_s, 60, Align::Centre);
     return table;
 }
 

@@ -193,8 +193,8 @@ TEST_F(PayElementsTest, ListShowsGroupedNumbersAndComplementRowsAndSavesBackTheS
     const ReportTable table = ListPayElements(session(), u"0002"_s);
     ASSERT_EQ(table.columns.size(), 5u);
     EXPECT_EQ(table.columns[1].title, u"          R U B R I Q U E "_s);
-    EXPECT_EQ(table.columns[0].align, AlignCentre);
-    EXPECT_EQ(table.columns[4].align, AlignRight);
+    EXPECT_EQ(table.columns[0].align, Align::Centre);
+    EXPECT_EQ(table.columns[4].align, Align::Right);
     ASSERT_EQ(table.rows.size(), 4u);
     const QStringList expected[] = {
         { u"100"_s, u"SALAIRE DE BASE"_s, u"22.00"_s, u"0.00"_s, u"0.00"_s },

@@ -48,9 +48,9 @@ TEST_F(PayslipTest, LinesShowOnlyPositiveAmountsOfAtLeastOneDinarAndTheTotalsCou
     ASSERT_EQ(t.columns.size(), 6u);
     EXPECT_EQ(t.columns[3].title, u"Taux"_s);
     EXPECT_EQ(t.columns[3].width, 70);
-    EXPECT_EQ(t.columns[0].align, AlignCentre);
+    EXPECT_EQ(t.columns[0].align, Align::Centre);
     for (size_t c = 2; c < 6; ++c)
-        EXPECT_EQ(t.columns[c].align, AlignRight);
+        EXPECT_EQ(t.columns[c].align, Align::Right);
 
     ASSERT_EQ(t.rows.size(), 8u);
     EXPECT_EQ(row(t, 0),

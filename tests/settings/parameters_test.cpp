@@ -193,8 +193,8 @@ TEST_F(ParametersTest, ListShowsTrimmedTextsRoundedRatesAndItsColumns)
     const ParameterList list = buildParameterList(session());
 
     ASSERT_EQ(list.table.columns.size(), 3u);
-    const std::tuple<QString, int, int> columns[] = { { u"N° d'ordre"_s, 70, AlignCentre },
-        { u"Paramètre"_s, 100, AlignLeft }, { u"Taux (%)"_s, 70, AlignRight } };
+    const std::tuple<QString, int, Align> columns[] = { { u"N° d'ordre"_s, 70, Align::Centre },
+        { u"Paramètre"_s, 100, Align::Left }, { u"Taux (%)"_s, 70, Align::Right } };
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(list.table.columns[i].title, std::get<0>(columns[i]));
         EXPECT_EQ(list.table.columns[i].width, std::get<1>(columns[i]));

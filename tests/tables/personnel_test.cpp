@@ -346,7 +346,7 @@ TEST_F(ListsTest, PersonnelListJoinsClassAndStepAndFamilyAndChildren)
     for (size_t i = 0; i < titles.size(); ++i) {
         EXPECT_EQ(table.columns[i].title, titles[i].first);
         EXPECT_EQ(table.columns[i].width, titles[i].second);
-        EXPECT_EQ(table.columns[i].align, i == 2 ? AlignCentre : AlignLeft);
+        EXPECT_EQ(table.columns[i].align, i == 2 ? Align::Centre : Align::Left);
     }
 }
 

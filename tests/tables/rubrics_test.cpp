@@ -195,16 +195,16 @@ TEST_F(RubricsTest, ListColoursEachSectionAndLeavesAnEmptyRowAfterIt)
 
 TEST_F(RubricsTest, BothListsHaveTheirColumnsAndOnlyTheDesignationDiffers)
 {
-    const std::vector<std::tuple<QString, int, int>> form = {
-        { u"Code"_s, 60, AlignCentre },
-        { u"                    Désignation de la rubrique "_s, 300, AlignLeft },
-        { u"Imp."_s, 50, AlignCentre },
-        { u"Pos."_s, 50, AlignCentre },
-        { u"B/ss "_s, 50, AlignRight },
-        { u"B/irg "_s, 50, AlignRight },
-        { u"Mnt fixe "_s, 80, AlignRight },
-        { u"Taux fixe "_s, 70, AlignRight },
-        { u"Formule"_s, 60, AlignCentre },
+    const std::vector<std::tuple<QString, int, Align>> form = {
+        { u"Code"_s, 60, Align::Centre },
+        { u"                    Désignation de la rubrique "_s, 300, Align::Left },
+        { u"Imp."_s, 50, Align::Centre },
+        { u"Pos."_s, 50, Align::Centre },
+        { u"B/ss "_s, 50, Align::Right },
+        { u"B/irg "_s, 50, Align::Right },
+        { u"Mnt fixe "_s, 80, Align::Right },
+        { u"Taux fixe "_s, 70, Align::Right },
+        { u"Formule"_s, 60, Align::Centre },
     };
     for (const RubricListKind kind : { RubricListKind::Form, RubricListKind::ListTab }) {
         const ReportTable table = rubricListColumns(kind);
