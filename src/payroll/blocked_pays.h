@@ -5,8 +5,20 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class Session;
+class Store;
+
+// One row of Fbloc: a pay blocked for the month.
+struct BlockedPay {
+    QString reason; // Motif
+    QString mat;
+};
+// Every blocked pay, in table order; false when the read failed (already reported).
+bool readBlockedPays(Store& bloc, std::vector<BlockedPay>* pays);
+// Whether the employee's pay is blocked; none when the read failed (already reported).
+std::optional<bool> isPayBlocked(Store& bloc, const QString& mat);
 
 // The blocked list with its columns and no row.
 ReportTable blockedListColumns();

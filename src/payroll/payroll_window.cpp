@@ -10,6 +10,7 @@
 #include "shell/ui_fonts.h"
 #include "shell/widgets.h"
 #include "tables/employee_picker.h"
+#include "tables/employee_table.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -412,11 +413,11 @@ void PayrollWindow::enterPressed()
 
 void PayrollWindow::chooseElementsEmployee()
 {
-    const auto employee = findEmployee(session(), m_elements.matricule->currentText());
+    const auto employee = findEmployee(session().pers, m_elements.matricule->currentText());
     if (!employee)
         return;
-    m_elements.nom->setText(employee->value(1));
-    m_elements.prenom->setText(employee->value(2));
+    m_elements.nom->setText(employee->nom);
+    m_elements.prenom->setText(employee->prenom);
     listElements();
 }
 
@@ -506,11 +507,11 @@ void PayrollWindow::ClearElementFields()
 
 void PayrollWindow::chooseCalculationEmployee()
 {
-    const auto employee = findEmployee(session(), m_calculation.matricule->currentText());
+    const auto employee = findEmployee(session().pers, m_calculation.matricule->currentText());
     if (!employee)
         return;
-    m_calculation.nom->setText(employee->value(1));
-    m_calculation.prenom->setText(employee->value(2));
+    m_calculation.nom->setText(employee->nom);
+    m_calculation.prenom->setText(employee->prenom);
     ShowPayslip();
 }
 
@@ -557,8 +558,8 @@ void PayrollWindow::chooseBlockingEmployee()
 {
     const Blocking& b = m_blocking;
     const QString mat = b.matricule->currentText();
-    if (const auto employee = findEmployee(session(), mat)) {
-        b.name->setText(employeeFullName(*employee));
+    if (const auto employee = findEmployee(session().pers, mat)) {
+        b.name->setText(employee->fullName());
         b.reason->clear();
     }
     if (const auto reason = blockedReason(session(), mat))

@@ -58,8 +58,8 @@ private:
 // Runs a read query with the params bound in order to its "?" marks and appends the rows
 // to *rows. On failure shows the database's error text titled "Erreur CheckDatabaseQuery"
 // and returns false; the caller goes on with what it has.
-bool CheckDatabaseQuery(Store& store, const QString& sql, const QStringList& params = {},
-                        Rows* rows = nullptr);
+bool CheckDatabaseQuery(
+    Store& store, const QString& sql, const QStringList& params = {}, Rows* rows = nullptr);
 // Runs a statement that changes data. On failure shows the database's error text titled
 // "Erreur CheckDataBaseUpdate " and returns false.
 bool CheckDataBaseUpdate(Store& store, const QString& sql, const QStringList& params = {});
@@ -68,8 +68,10 @@ bool CheckDataBaseUpdate(Store& store, const QString& sql, const QStringList& pa
 // the first column of the first row (fallback when there is none).
 bool queryFirstRow(Store& store, const QString& sql, const QStringList& params, QStringList* row);
 QString queryText(Store& store, const QString& sql, const QStringList& params = {},
-                  const QString& fallback = QString());
+    const QString& fallback = QString());
 bool queryHasRow(Store& store, const QString& sql, const QStringList& params = {});
+// The first column of every row.
+QStringList queryFirstColumn(Store& store, const QString& sql, const QStringList& params = {});
 
 // Groups the statements of one store into one transaction; rolls back unless committed.
 class Transaction {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employee_table.h"
 #include "shell/report_table.h"
 
 #include <QString>
@@ -55,8 +56,6 @@ std::optional<EmployeeEntry> LoadEmployee(Session& session, const QString& mat);
 // operator confirmed; his blocked pay stays. False when he is unknown or it was declined.
 bool DeleteEmployee(Session& session, const QString& mat);
 
-enum class EmployeeOrder { ByMatricule, ByName };
-
 // The employee list beside the form: matricule, then surname and first names.
 ReportTable employeeChoices(Session& session, EmployeeOrder order);
 // The personnel list tab: one line per employee, family situation and children as "M2".
@@ -64,8 +63,3 @@ ReportTable personnelListColumns();
 ReportTable personnelList(Session& session, EmployeeOrder order);
 // The picker's list: matricule, surname, first names as stored, by name.
 ReportTable employeePickerList(Session& session);
-
-// Values already in use, offered by the form's combos so nobody retypes them.
-QStringList usedFunctions(Session& session);
-QStringList usedAssignments(Session& session);
-QStringList bankNames(Session& session);

@@ -1,5 +1,6 @@
 #include "personnel_tab.h"
 
+#include "bank_table.h"
 #include "shell/module_window.h"
 #include "shell/report_view.h"
 #include "shell/session.h"
@@ -267,9 +268,9 @@ void PersonnelTab::InitPersonnelTab()
 
 void PersonnelTab::fillUsedValues()
 {
-    setItemsKeepingText(m_fonc, usedFunctions(m_session));
-    setItemsKeepingText(m_af, usedAssignments(m_session));
-    setItemsKeepingText(m_bank, bankNames(m_session));
+    setItemsKeepingText(m_fonc, usedFunctions(m_session.pers));
+    setItemsKeepingText(m_af, usedAssignments(m_session.pers));
+    setItemsKeepingText(m_bank, bankNames(m_session.fbank));
 }
 
 void PersonnelTab::FillEmployeePicker()

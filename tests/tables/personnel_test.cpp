@@ -1,3 +1,4 @@
+#include "tables/bank_table.h"
 #include "tables_fixture.h"
 
 #include <functional>
@@ -116,7 +117,7 @@ TEST_F(PersonnelTest, EveryFieldIsStoredAndLoadedBackWithItsText)
             e.numCpte, e.bank, e.salary, e.cash ? u"E"_s : u"V"_s };
     };
     EXPECT_EQ(fields(*loaded), fields(expected));
-    EXPECT_EQ(bankNames(session()), (QStringList { u"BANQUE \"EL BARAKA\"; D'ALGER"_s }));
+    EXPECT_EQ(bankNames(session().fbank), (QStringList { u"BANQUE \"EL BARAKA\"; D'ALGER"_s }));
     EXPECT_EQ(employeeChoices(session(), EmployeeOrder::ByName).rows[0].cells[1].text,
         u"O'HARA \"JR\"; X ANNE-MARIE"_s);
 }
@@ -183,7 +184,7 @@ TEST_F(PersonnelTest, ABankNameIsAddedOnceAndOfferedAfterwards)
     third.numCpte = u"333"_s;
     save(third);
     EXPECT_EQ(banks(), (QStringList { u"BNA"_s, u"CPA"_s }));
-    EXPECT_EQ(bankNames(session()), (QStringList { u"BNA"_s, u"CPA"_s }));
+    EXPECT_EQ(bankNames(session().fbank), (QStringList { u"BNA"_s, u"CPA"_s }));
 }
 
 TEST_F(PersonnelTest, FunctionAndAssignmentCombosOfferTheValuesInUse)
@@ -198,10 +199,10 @@ TEST_F(PersonnelTest, FunctionAndAssignmentCombosOfferTheValuesInUse)
         e.af = af;
         save(e);
     }
-    EXPECT_EQ(usedFunctions(session()), (QStringList { u"CHAUFFEUR"_s, u"COMPTABLE"_s }));
-    EXPECT_EQ(usedAssignments(session()), (QStringList { u"FINANCES"_s, u"LOGISTIQUE"_s }));
+    EXPECT_EQ(usedFunctions(session().pers), (QStringList { u"CHAUFFEUR"_s, u"COMPTABLE"_s }));
+    EXPECT_EQ(usedAssignments(session().pers), (QStringList { u"FINANCES"_s, u"LOGISTIQUE"_s }));
     // The empty bank name of cash-paid employees is not offered.
-    EXPECT_TRUE(bankNames(session()).isEmpty());
+    EXPECT_TRUE(bankNames(session().fbank).isEmpty());
 }
 
 class DeleteTest : public PersonnelTest {
