@@ -9,8 +9,8 @@
 #include "shell/session.h"
 #include "shell/ui_fonts.h"
 #include "shell/widgets.h"
-#include "tables/employee_picker.h"
 #include "tables/employee_table.h"
+#include "tables/personnel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -423,7 +423,7 @@ void PayrollWindow::chooseElementsEmployee()
 
 void PayrollWindow::pickElementsEmployee()
 {
-    const auto picked = PickEmployee(session(), this);
+    const auto picked = PickEmployee(session());
     if (!picked)
         return;
     m_elements.matricule->setEditText(picked->mat);
@@ -517,7 +517,7 @@ void PayrollWindow::chooseCalculationEmployee()
 
 void PayrollWindow::pickCalculationEmployee()
 {
-    const auto picked = PickEmployee(session(), this);
+    const auto picked = PickEmployee(session());
     if (!picked)
         return;
     m_calculation.matricule->setEditText(picked->mat);
@@ -617,8 +617,8 @@ void PayrollWindow::backupYear()
     BackupYear(session(), progress);
 }
 
-void OpenPayrollWindow(Session& session, QWidget* parent)
+void OpenPayrollWindow(Session& session, int tab, QWidget* parent)
 {
     PayrollWindow window(session, parent);
-    window.run(session.tabRequest);
+    window.run(tab);
 }

@@ -118,5 +118,5 @@ private:
     Backup m_backup {};
 };
 
-// Opens the window on the session's tab request and returns when it closes.
-void OpenPayrollWindow(Session& session, QWidget* parent);
+// Opens the window on the tab and returns when it closes.
+void OpenPayrollWindow(Session& session, int tab, QWidget* parent = nullptr);

@@ -57,13 +57,13 @@ int Session::randomStep(int maximum)
 
 bool Session::openReference()
 {
-    return fref.open(absolutePath(fref.fileName()), fref.fileName());
+    return fref.open(absolutePath(fref.fileName()));
 }
 
 bool Session::openStore(Store& store, const QString& folder)
 {
     const QString relative = folder + u'/' + store.fileName();
-    if (store.open(absolutePath(relative), relative))
+    if (store.open(absolutePath(relative)))
         return true;
     m_dialogs->message(u"Erreur"_s,
         u"Ouverture base de données impossible ! ("_s + relative + u")    "_s + store.errorText());

@@ -69,11 +69,10 @@ Store::~Store()
     close();
 }
 
-bool Store::open(const QString& absolutePath, const QString& displayPath)
+bool Store::open(const QString& absolutePath)
 {
     close();
     m_path = absolutePath;
-    m_displayPath = displayPath.isEmpty() ? absolutePath : displayPath;
     sqlite3* db = nullptr;
     // One thread uses each connection: no need for SQLite's own locking on every call.
     const int rc = sqlite3_open_v2(absolutePath.toUtf8().constData(), &db,

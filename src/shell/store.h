@@ -21,9 +21,9 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // Opens the file at absolutePath; displayPath is the relative path used in messages.
-    // On failure the store stays closed and errorText() holds the database's error text.
-    bool open(const QString& absolutePath, const QString& displayPath = QString());
+    // Opens the file at absolutePath. On failure the store stays closed and errorText() holds
+    // the database's error text.
+    bool open(const QString& absolutePath);
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
@@ -33,7 +33,6 @@ public:
 
     const QString& fileName() const { return m_fileName; }
     const QString& path() const { return m_path; }
-    const QString& displayPath() const { return m_displayPath; }
     QString errorText() const;
 
     void setDialogs(Dialogs* dialogs) { m_dialogs = dialogs; }
@@ -48,7 +47,6 @@ private:
 
     QString m_fileName;
     QString m_path;
-    QString m_displayPath;
     QString m_openError;
     sqlite3* m_db = nullptr;
     Dialogs* m_dialogs = nullptr;

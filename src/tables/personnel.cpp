@@ -192,3 +192,13 @@ ReportTable employeePickerList(Session& session)
         table.addRow({ e.mat, e.nom, e.prenom });
     return table;
 }
+
+std::optional<PickedEmployee> PickEmployee(Session& session)
+{
+    const ReportTable list = employeePickerList(session);
+    const auto row = session.dialogs().chooseRow(u"Sélectionnez un salarié sur la liste"_s, list);
+    if (!row)
+        return std::nullopt;
+    return PickedEmployee { list.text(size_t(*row), 0), list.text(size_t(*row), 1),
+        list.text(size_t(*row), 2) };
+}

@@ -63,3 +63,12 @@ ReportTable personnelListColumns();
 ReportTable personnelList(Session& session, EmployeeOrder order);
 // The picker's list: matricule, surname, first names as stored, by name.
 ReportTable employeePickerList(Session& session);
+
+struct PickedEmployee {
+    QString mat;
+    QString nom;
+    QString prenom;
+};
+// Shows the picker's list, titled "Sélectionnez un salarié sur la liste", and returns the
+// employee clicked; none when it was closed.
+std::optional<PickedEmployee> PickEmployee(Session& session);
