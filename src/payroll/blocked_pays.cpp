@@ -46,7 +46,7 @@ ReportTable blockedListColumns()
     return table;
 }
 
-ReportTable RefreshBlockedList(Session& session)
+ReportTable blockedList(Session& session)
 {
     ReportTable table = blockedListColumns();
     std::vector<BlockedPay> blocked;
@@ -65,7 +65,7 @@ std::optional<QString> blockedReason(Session& session, const QString& mat)
     return row.value(Motif);
 }
 
-BlockResult BlockPay(Session& session, const QString& mat, const QString& reason)
+BlockResult blockEmployeePay(Session& session, const QString& mat, const QString& reason)
 {
     BlockResult result;
     // A block on nobody would hide in the store: the list never shows it.
@@ -88,7 +88,7 @@ BlockResult BlockPay(Session& session, const QString& mat, const QString& reason
     return result;
 }
 
-void UnblockPay(Session& session, const QString& mat)
+void unblockEmployeePay(Session& session, const QString& mat)
 {
     CheckDataBaseUpdate(session.bloc, kDeleteBlock, { mat });
 }

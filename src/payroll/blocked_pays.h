@@ -23,7 +23,7 @@ std::optional<bool> isPayBlocked(Store& bloc, const QString& mat);
 // The blocked list with its columns and no row.
 ReportTable blockedListColumns();
 // The blocked pays whose employee still exists: "MATRICULE", name, reason.
-ReportTable RefreshBlockedList(Session& session);
+ReportTable blockedList(Session& session);
 
 // The reason of a blocked pay, none when the pay is not blocked.
 std::optional<QString> blockedReason(Session& session, const QString& mat);
@@ -40,7 +40,7 @@ struct BlockResult {
 
 // Blocks the employee's pay with the reason, or changes the reason of a blocked pay; in both
 // cases his payslip lines of the month are deleted.
-BlockResult BlockPay(Session& session, const QString& mat, const QString& reason);
+BlockResult blockEmployeePay(Session& session, const QString& mat, const QString& reason);
 
 // Lifts the block; the payslip lines are not recalculated.
-void UnblockPay(Session& session, const QString& mat);
+void unblockEmployeePay(Session& session, const QString& mat);

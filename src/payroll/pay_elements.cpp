@@ -48,7 +48,7 @@ constexpr int baseSalaryCode = 100;
 
 } // namespace
 
-PayrollChoices FillPayrollChoices(Session& session)
+PayrollChoices payrollChoices(Session& session)
 {
     PayrollChoices choices;
     const ReportTable employees = employeeChoices(session, EmployeeOrder::ByMatricule);

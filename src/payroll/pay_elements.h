@@ -14,7 +14,7 @@ struct PayrollChoices {
     QStringList matricules;
     ReportTable rubrics; // "Code", label
 };
-PayrollChoices FillPayrollChoices(Session& session);
+PayrollChoices payrollChoices(Session& session);
 
 // The rubric lookups of the entry fields: the label of a typed code, the code of a typed label.
 std::optional<QString> rubricLabelOfCode(Session& session, const QString& code);

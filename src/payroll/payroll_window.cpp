@@ -311,9 +311,9 @@ QWidget* PayrollWindow::buildBlockingTab()
 
     connect(b.matricule, &QComboBox::activated, this, &PayrollWindow::chooseBlockingEmployee);
     connect(b.blocked, &ReportView::rowChosen, this, &PayrollWindow::chooseBlockedRow);
-    connect(b.block, &QPushButton::clicked, this, &PayrollWindow::blockPay);
-    connect(b.showList, &QPushButton::clicked, this, &PayrollWindow::refreshBlockedList);
-    connect(b.unblock, &QPushButton::clicked, this, &PayrollWindow::unblockPay);
+    connect(b.block, &QPushButton::clicked, this, &PayrollWindow::BlockPay);
+    connect(b.showList, &QPushButton::clicked, this, &PayrollWindow::RefreshBlockedList);
+    connect(b.unblock, &QPushButton::clicked, this, &PayrollWindow::UnblockPay);
     return page;
 }
 
@@ -355,7 +355,7 @@ QWidget* PayrollWindow::buildTransferTab()
     m_transfer.start = button(u"Démarrer le transfert"_s, 200);
     layout->addWidget(m_transfer.start, 0, Qt::AlignLeft);
     layout->addStretch();
-    connect(m_transfer.start, &QPushButton::clicked, this, &PayrollWindow::transferPreviousMonth);
+    connect(m_transfer.start, &QPushButton::clicked, this, &PayrollWindow::TransferPreviousMonth);
     return page;
 }
 
@@ -378,13 +378,13 @@ QWidget* PayrollWindow::buildBackupTab()
     m_backup.start = button(u"Sauvegarder"_s, 200);
     layout->addWidget(m_backup.start, 0, Qt::AlignLeft);
     layout->addStretch();
-    connect(m_backup.start, &QPushButton::clicked, this, &PayrollWindow::backupYear);
+    connect(m_backup.start, &QPushButton::clicked, this, &PayrollWindow::BackupYear);
     return page;
 }
 
 void PayrollWindow::FillPayrollChoices()
 {
-    const PayrollChoices choices = ::FillPayrollChoices(session());
+    const PayrollChoices choices = payrollChoices(session());
     for (QComboBox* box : { m_elements.matricule, m_calculation.matricule, m_blocking.matricule }) {
         box->clear();
         box->addItems(choices.matricules);
@@ -529,7 +529,7 @@ void PayrollWindow::ShowPayslip()
 {
     Calculation& c = m_calculation;
     c.payslip->setRows({});
-    const auto payslip = ::ShowPayslip(session(), c.matricule->currentText());
+    const auto payslip = buildPayslip(session(), c.matricule->currentText());
     if (!payslip)
         return;
     c.payslip->setTable(payslip->table);
@@ -574,47 +574,48 @@ void PayrollWindow::chooseBlockedRow(int row)
     b.reason->setText(b.blocked->text(row, 2));
 }
 
-void PayrollWindow::blockPay()
+void PayrollWindow::BlockPay()
 {
     const Blocking& b = m_blocking;
-    const BlockResult result = BlockPay(session(), b.matricule->currentText(), b.reason->text());
+    const BlockResult result
+        = blockEmployeePay(session(), b.matricule->currentText(), b.reason->text());
     if (result.outcome == BlockResult::ReloadList)
-        refreshBlockedList();
+        RefreshBlockedList();
     else if (result.outcome == BlockResult::AppendRow)
         b.blocked->appendRow(result.row);
 }
 
-void PayrollWindow::unblockPay()
+void PayrollWindow::UnblockPay()
 {
     const Blocking& b = m_blocking;
-    UnblockPay(session(), b.matricule->currentText());
-    refreshBlockedList();
+    unblockEmployeePay(session(), b.matricule->currentText());
+    RefreshBlockedList();
     b.matricule->setEditText(QString());
     b.name->clear();
     b.reason->clear();
 }
 
-void PayrollWindow::refreshBlockedList()
+void PayrollWindow::RefreshBlockedList()
 {
-    m_blocking.blocked->setTable(RefreshBlockedList(session()));
+    m_blocking.blocked->setTable(blockedList(session()));
 }
 
 // Transfer and backup tabs
 
-void PayrollWindow::transferPreviousMonth()
+void PayrollWindow::TransferPreviousMonth()
 {
     QLabel* file = m_transfer.file;
     BarProgress progress(m_transfer.bar, [file](const QString& text) { file->setText(text); });
     // The employees are those of the previous month now.
-    if (TransferPreviousMonth(session(), progress))
+    if (copyPreviousMonth(session(), progress))
         FillPayrollChoices();
 }
 
-void PayrollWindow::backupYear()
+void PayrollWindow::BackupYear()
 {
     QGroupBox* frame = m_backup.frame;
     BarProgress progress(m_backup.bar, [frame](const QString& text) { frame->setTitle(text); });
-    BackupYear(session(), progress);
+    backupYearFolder(session(), progress);
 }
 
 void OpenPayrollWindow(Session& session, int tab, QWidget* parent)

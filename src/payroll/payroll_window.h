@@ -104,12 +104,12 @@ private:
 
     void chooseBlockingEmployee();
     void chooseBlockedRow(int row);
-    void blockPay();
-    void unblockPay();
-    void refreshBlockedList();
+    void BlockPay();
+    void UnblockPay();
+    void RefreshBlockedList();
 
-    void transferPreviousMonth();
-    void backupYear();
+    void TransferPreviousMonth();
+    void BackupYear();
 
     Elements m_elements {};
     Calculation m_calculation {};

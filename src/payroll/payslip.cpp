@@ -30,7 +30,7 @@ ReportTable payslipColumns()
     return table;
 }
 
-std::optional<Payslip> ShowPayslip(Session& session, const QString& mat)
+std::optional<Payslip> buildPayslip(Session& session, const QString& mat)
 {
     if (mat.isEmpty() && !hasPayslipLines(session.bul, mat)) {
         session.dialogs().message(u"Erreur"_s, u"Sélectionnez un matricule ! "_s);

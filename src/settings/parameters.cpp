@@ -95,7 +95,7 @@ QString parametersRefusal(const ParametersForm& form)
     return {};
 }
 
-bool saveParameters(Session& session, const ParametersForm& form)
+bool storeParameters(Session& session, const ParametersForm& form)
 {
     const QString refusal = parametersRefusal(form);
     if (!refusal.isEmpty()) {
@@ -114,7 +114,7 @@ bool saveParameters(Session& session, const ParametersForm& form)
     return true;
 }
 
-void deleteParameter(Session& session, const QString& order)
+void removeParameter(Session& session, const QString& order)
 {
     deleteParameterRow(session.fparms, order);
 }

@@ -77,7 +77,7 @@ QString employeeEntryError(const EmployeeEntry& entry)
     return message;
 }
 
-bool SaveEmployee(Session& session, const EmployeeEntry& entry)
+bool storeEmployee(Session& session, const EmployeeEntry& entry)
 {
     const QString error = employeeEntryError(entry);
     if (!error.isEmpty()) {
@@ -91,7 +91,7 @@ bool SaveEmployee(Session& session, const EmployeeEntry& entry)
     return written;
 }
 
-std::optional<EmployeeEntry> LoadEmployee(Session& session, const QString& mat)
+std::optional<EmployeeEntry> readEmployeeEntry(Session& session, const QString& mat)
 {
     const auto found = findEmployee(session.pers, mat.trimmed());
     if (!found)
@@ -124,7 +124,7 @@ std::optional<EmployeeEntry> LoadEmployee(Session& session, const QString& mat)
     return e;
 }
 
-bool DeleteEmployee(Session& session, const QString& mat)
+bool removeEmployee(Session& session, const QString& mat)
 {
     const QString key = mat.trimmed();
     if (!employeeExists(session.pers, key)) {

@@ -47,14 +47,14 @@ QString employeeEntryError(const EmployeeEntry& entry);
 // Checks the entry and, when it passes, writes Fpers (update when the matricule exists,
 // else insert) and adds its bank to Fbank when missing. A refused entry is shown once,
 // titled "Erreur". True when the employee was written.
-bool SaveEmployee(Session& session, const EmployeeEntry& entry);
+bool storeEmployee(Session& session, const EmployeeEntry& entry);
 
 // The employee of a matricule as the form shows him; none when Fpers has no such matricule.
-std::optional<EmployeeEntry> LoadEmployee(Session& session, const QString& mat);
+std::optional<EmployeeEntry> readEmployeeEntry(Session& session, const QString& mat);
 
 // Deletes the employee with his pay elements and payslip lines of the month, after the
 // operator confirmed; his blocked pay stays. False when he is unknown or it was declined.
-bool DeleteEmployee(Session& session, const QString& mat);
+bool removeEmployee(Session& session, const QString& mat);
 
 // The employee list beside the form: matricule, then surname and first names.
 ReportTable employeeChoices(Session& session, EmployeeOrder order);

@@ -78,7 +78,7 @@ QString rubricEntryError(const RubricEntry& entry)
     return message;
 }
 
-bool SaveRubric(Session& session, const RubricEntry& entry)
+bool storeRubric(Session& session, const RubricEntry& entry)
 {
     const QString error = rubricEntryError(entry);
     if (!error.isEmpty()) {

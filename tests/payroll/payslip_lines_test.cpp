@@ -77,7 +77,7 @@ TEST_F(PayslipLinesTest, PayslipOfAnEmployeeWithAnEmptyContributionAddsUp)
                   .value(0),
         QString());
 
-    const auto payslip = ShowPayslip(session(), u"0001"_s);
+    const auto payslip = buildPayslip(session(), u"0001"_s);
     ASSERT_TRUE(payslip);
     const ReportTable& t = payslip->table;
     EXPECT_EQ(t.text(t.rows.size() - 1, 4), u"1 812.51"_s);
