@@ -409,8 +409,6 @@ void PayrollWindow::enterPressed()
         saveElement();
 }
 
-// Elements tab
-
 void PayrollWindow::chooseElementsEmployee()
 {
     const auto employee = findEmployee(session().pers, m_elements.matricule->currentText());
@@ -503,8 +501,6 @@ void PayrollWindow::ClearElementFields()
         field->clear();
 }
 
-// Calculation tab
-
 void PayrollWindow::chooseCalculationEmployee()
 {
     const auto employee = findEmployee(session().pers, m_calculation.matricule->currentText());
@@ -552,8 +548,6 @@ void PayrollWindow::calculateAll()
     CalculateAllEmployees(session(), employee, run);
 }
 
-// Blocking tab
-
 void PayrollWindow::chooseBlockingEmployee()
 {
     const Blocking& b = m_blocking;
@@ -599,8 +593,6 @@ void PayrollWindow::RefreshBlockedList()
 {
     m_blocking.blocked->setTable(blockedList(session()));
 }
-
-// Transfer and backup tabs
 
 void PayrollWindow::TransferPreviousMonth()
 {

@@ -1,4 +1,5 @@
-#include "tables_fixture.h"
+#include "support/ui_support.h"
+#include "tables/tables_fixture.h"
 
 #include "shell/main_window.h"
 #include "shell/report_view.h"
