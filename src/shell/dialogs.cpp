@@ -4,12 +4,12 @@
 
 void RecordingDialogs::message(const QString& title, const QString& text)
 {
-    m_entries.push_back({title, text, false});
+    m_entries.push_back({ title, text, false });
 }
 
 bool RecordingDialogs::askYesNo(const QString& title, const QString& text)
 {
-    m_entries.push_back({title, text, true});
+    m_entries.push_back({ title, text, true });
     if (m_answers.empty())
         return false;
     const bool yes = m_answers.front();

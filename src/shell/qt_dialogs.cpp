@@ -7,7 +7,8 @@
 
 void QtDialogs::message(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(
+        QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setAccessibleName(title);
     box.exec();
 }
@@ -15,7 +16,7 @@ void QtDialogs::message(const QString& title, const QString& text)
 bool QtDialogs::askYesNo(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+        QApplication::activeWindow());
     box.setAccessibleName(title);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
