@@ -21,8 +21,8 @@ namespace {
 const QString pathFileName = u"PathFile.txt"_s;
 const QString launcherName = u"Quorix.desktop"_s;
 const QString iconName = u"quorix.png"_s;
-const QDir::Filters everyEntry
-    = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+// Files and folders, hidden ones included; no devices or pipes, which a copy would hang on.
+const QDir::Filters everyEntry = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden;
 
 // Total size of the files under `folder`; nothing when it is not a folder.
 std::optional<qint64> folderSize(const QString& folder)
@@ -30,7 +30,7 @@ std::optional<qint64> folderSize(const QString& folder)
     if (!QFileInfo(folder).isDir())
         return std::nullopt;
     qint64 total = 0;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+    QDirIterator it(folder, QDir::Files | QDir::Hidden,
         QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
     while (it.hasNext()) {
         it.next();
@@ -120,11 +120,9 @@ std::optional<qint64> FileOperations::freeBytes(const QString& folder) const
 
 bool FileOperations::copyFile(const QString& from, const QString& to) const
 {
-    if (QFileInfo(to).isFile() || QFileInfo(to).isSymLink()) {
-        QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
-        if (!QFile::remove(to))
-            return false;
-    }
+    // Removing needs no write permission on the file: read-only ones go as well.
+    if ((QFileInfo(to).isFile() || QFileInfo(to).isSymLink()) && !QFile::remove(to))
+        return false;
     if (!QFile::copy(from, to))
         return false;
     return QFile::setPermissions(
