@@ -4,6 +4,7 @@
 #include "irg_scale.h"
 #include "pay_element_table.h"
 #include "payslip_lines.h"
+#include "shell/checked_math.h"
 #include "shell/dialogs.h"
 #include "shell/progress.h"
 #include "shell/session.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,33 +25,6 @@ namespace {
 
 constexpr int kProgressEnd = 700;
 const QString kYes = u"O"_s;
-
-// Amounts beyond 64 bits are nonsense either way; saturating keeps them visibly absurd
-// instead of wrapping to a plausible figure.
-qint64 mul(qint64 a, qint64 b)
-{
-    qint64 r;
-    if (qMulOverflow(a, b, &r))
-        return (a < 0) != (b < 0) ? std::numeric_limits<qint64>::min()
-                                  : std::numeric_limits<qint64>::max();
-    return r;
-}
-
-qint64 add(qint64 a, qint64 b)
-{
-    qint64 r;
-    if (qAddOverflow(a, b, &r))
-        return b < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return r;
-}
-
-qint64 sub(qint64 a, qint64 b)
-{
-    qint64 r;
-    if (qSubOverflow(a, b, &r))
-        return b > 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
-    return r;
-}
 
 // Nearest integer, ties to even (the default rounding mode), saturated to 64 bits.
 qint64 nearest(double value)
@@ -123,25 +98,26 @@ QString formulaAmount(int formula, const PayElement& e, const PayInputs& in, con
     case 1:
         return e.amount;
     case 2:
-        return cut(mul(b, t));
+        return cut(mulSaturated(b, t));
     case 3:
-        return cut(mul(integerValue(sb), t) / 100);
+        return cut(mulSaturated(integerValue(sb), t) / 100);
     case 4:
-        return cut(mul(in.salary / in.days, b));
+        return cut(mulSaturated(in.salary / in.days, b));
     case 5: {
         const qint64 d = wholeDays(e.base);
-        return d == in.days ? e.amount : QString::number(mul(integerValue(e.amount) / in.days, d));
+        return d == in.days ? e.amount
+                            : QString::number(mulSaturated(integerValue(e.amount) / in.days, d));
     }
     case 6:
         return cut(nearest(double(b) * 1.50 * double(in.hourlyRate)));
     case 7:
         return cut(nearest(double(b) * 1.75 * double(in.hourlyRate)));
     case 8:
-        return cut(mul(mul(b, 2), in.hourlyRate));
+        return cut(mulSaturated(mulSaturated(b, 2), in.hourlyRate));
     case 9:
-        return cut(mul(mul(b, t), in.hourlyRate) / 100 / 100);
+        return cut(mulSaturated(mulSaturated(b, t), in.hourlyRate) / 100 / 100);
     case 11:
-        return cut(mul(in.salary / in.hours, b));
+        return cut(mulSaturated(in.salary / in.hours, b));
     default: // 00 and 10 are completed after the loop
         return QString();
     }
@@ -166,7 +142,8 @@ PayslipLine elementLine(
         if (line.code == RubricCode::BaseSalary) {
             // The base salary is paid by whole days into Gi, whatever the rubric says.
             const qint64 d = wholeDays(e.base);
-            line.gi = QString::number(d == in.days ? in.salary : mul(in.salary / in.days, d));
+            line.gi
+                = QString::number(d == in.days ? in.salary : mulSaturated(in.salary / in.days, d));
             sb = line.gi;
         } else {
             if (rubric->formula == 3)
@@ -190,7 +167,7 @@ QString socialSecurityBase(const std::vector<PayslipLine>& lines)
     for (const PayslipLine& line : lines) {
         if (line.incss == kYes) {
             any = true;
-            sum = add(sum, integerValue(line.gi));
+            sum = addSaturated(sum, integerValue(line.gi));
         }
     }
     return any ? QString::number(sum) : QString();
@@ -201,7 +178,7 @@ qint64 allowancesEnteringIrg(const std::vector<PayslipLine>& lines)
     qint64 sum = 0;
     for (const PayslipLine& line : lines)
         if (line.code == RubricCode::MealAllowance || line.code == RubricCode::TransportAllowance)
-            sum = add(sum, add(integerValue(line.gi), integerValue(line.gni)));
+            sum = addSaturated(sum, addSaturated(integerValue(line.gi), integerValue(line.gni)));
     return sum;
 }
 
@@ -258,11 +235,13 @@ bool periodAccepted(Session& session)
 // the same order, as a recalculation mostly finds, each line is rewritten where it stands:
 // the indexes on Mat and CodeRub stay untouched and the commit writes a page or two
 // instead of twenty. Otherwise his lines are deleted and the new ones inserted.
-bool replaceLines(Session& session, const QString& mat, const std::vector<PayslipLine>& lines)
+bool replaceLines(Session& session, const QString& mat, const std::vector<PayslipLine>& lines,
+    const std::vector<LineKey>* stored)
 {
-    std::vector<LineKey> old;
-    if (!readLineKeys(session.bul, mat, &old))
+    std::vector<LineKey> read;
+    if (!stored && !readLineKeys(session.bul, mat, &read))
         return false;
+    const std::vector<LineKey>& old = stored ? *stored : read;
     const bool sameRubrics = std::equal(old.begin(), old.end(), lines.begin(), lines.end(),
         [](const LineKey& key, const PayslipLine& line) { return key.code == line.code; });
     if (sameRubrics) {
@@ -279,13 +258,57 @@ bool replaceLines(Session& session, const QString& mat, const std::vector<Paysli
     return true;
 }
 
-// Calculates one employee in one transaction: his lines end wholly old or wholly new.
-void calculateInTransaction(
-    Session& session, const PayRules& rules, const PayInputs& inputs, Progress& progress)
+// The stores a calculation reads or writes: each must still be the file at its path.
+bool calculationStoresInPlace(Session& session)
 {
-    Transaction transaction(session.bul);
-    if (transaction.active() && ComputePayslip(session, rules, inputs, progress))
-        transaction.commit();
+    return session.storesInPlace(
+        { &session.frub, &session.pers, &session.paye, &session.bul, &session.irg, &session.bloc });
+}
+
+// A line beyond the amount limit would make the documents' sums leave 64 bits: the employee is
+// refused with the rubric at fault before anything is written.
+bool amountsWithinLimit(Session& session, const QString& mat, const std::vector<PayslipLine>& lines)
+{
+    for (const PayslipLine& line : lines) {
+        for (const QString* amount : { &line.base, &line.gi, &line.gni, &line.ri, &line.rni }) {
+            const qint64 value = integerValue(*amount);
+            if (value <= kAmountLimit && value >= -kAmountLimit)
+                continue;
+            session.dialogs().message(u"Montant hors limites"_s,
+                u"La paye du matricule %1 n'est pas calculée : la rubrique %2 dépasse %3 DA. "
+                u"Corrigez ses éléments de paye."_s.arg(
+                    mat, QString::number(line.code), displayAmount(kAmountLimit)));
+            return false;
+        }
+    }
+    return true;
+}
+
+// After a failed statement, whether the run can go on with the next employee: a full disk, a
+// broken file or a transaction SQLite ended by itself stops it.
+bool stopsTheRun(const Store& bul)
+{
+    if (!bul.inTransaction())
+        return true;
+    switch (bul.lastErrorCode() & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString failureText(const Store& bul)
+{
+    return bul.heldReports().empty() ? bul.errorText() : bul.heldReports().front().text;
 }
 
 } // namespace
@@ -327,8 +350,8 @@ bool PayRules::load(Session& session)
     return true;
 }
 
-bool ComputePayslip(
-    Session& session, const PayRules& rules, const PayInputs& in, Progress& progress)
+bool ComputePayslip(Session& session, const PayRules& rules, const PayInputs& in,
+    Progress& progress, const std::vector<LineKey>* storedLines)
 {
     if (in.days <= 0 || in.hours <= 0)
         return false; // the drivers refuse such a period before anything is written
@@ -338,7 +361,7 @@ bool ComputePayslip(
     if (!readPayElements(session.paye, in.mat, &elements))
         return false;
     if (elements.empty()) {
-        if (!replaceLines(session, in.mat, {}))
+        if (!replaceLines(session, in.mat, {}, storedLines))
             return false;
         session.dialogs().message(
             u"Erreur"_s, u"Matricule inexistant dans les variables paie ! "_s);
@@ -367,7 +390,7 @@ bool ComputePayslip(
     const qint64 base = integerValue(ssBase);
     for (const Contribution& c : rules.contributions) {
         if (PayslipLine* line = findLine(lines, c.code)) {
-            const QString amount = cut(mul(base, integerValue(line->rate)) / 100);
+            const QString amount = cut(mulSaturated(base, integerValue(line->rate)) / 100);
             (c.imp == kYes ? line->ri : line->rni) = amount;
         }
         steps.advance(5);
@@ -377,12 +400,14 @@ bool ComputePayslip(
     const QString deduction = socialSecurity ? socialSecurity->rni : u"0"_s;
 
     steps.advance(10, u"Calcul de la base IRG ..."_s);
-    const qint64 irgSum = add(sub(base, integerValue(deduction)), allowancesEnteringIrg(lines));
+    const qint64 irgSum
+        = addSaturated(subSaturated(base, integerValue(deduction)), allowancesEnteringIrg(lines));
     const bool anyTaxable = std::any_of(
         lines.begin(), lines.end(), [](const PayslipLine& l) { return l.incirg == kYes; });
     const QString irgBase = anyTaxable ? QString::number(irgSum) : u"0"_s;
     // Whole dinars down to a multiple of 10: 3003000 (30 030.00) gives 30030.
-    const qint64 key = mul(integerValue(irgBase.size() > 3 ? irgBase.chopped(3) : QString()), 10);
+    const qint64 key
+        = mulSaturated(integerValue(irgBase.size() > 3 ? irgBase.chopped(3) : QString()), 10);
 
     steps.advance(10, u"Calcul de l'IRG ..."_s);
     if (PayslipLine* incomeTax = findLine(lines, RubricCode::IncomeTax)) {
@@ -402,7 +427,9 @@ bool ComputePayslip(
         incomeTax->ri = tax + u"00"_s; // whole dinars to hundredths
     }
 
-    if (!replaceLines(session, in.mat, lines))
+    if (!amountsWithinLimit(session, in.mat, lines))
+        return true; // refused and said: his earlier lines stay
+    if (!replaceLines(session, in.mat, lines, storedLines))
         return false;
     steps.set(kProgressEnd, u"Calcul paye terminée..."_s);
     return true;
@@ -416,7 +443,7 @@ void CalculateOneEmployee(Session& session, const QString& mat, Progress& employ
         session.dialogs().message(u"Matricule incorrect"_s, u"Sélectionnez un matricule! "_s);
         return;
     }
-    if (!periodAccepted(session))
+    if (!periodAccepted(session) || !calculationStoresInPlace(session))
         return;
     const auto person = findEmployee(session.pers, mat);
     if (!person)
@@ -432,15 +459,19 @@ void CalculateOneEmployee(Session& session, const QString& mat, Progress& employ
     employee.setValue(1);
     employee.setStatus(u"Initialisation des variables..."_s);
     PayRules rules;
-    if (rules.load(session))
-        calculateInTransaction(session, rules, inputs, employee);
+    if (!rules.load(session))
+        return;
+    // His lines end wholly old or wholly new.
+    Transaction transaction(session.bul);
+    if (transaction.active() && ComputePayslip(session, rules, inputs, employee))
+        transaction.commit();
 }
 
 void CalculateAllEmployees(Session& session, Progress& employee, Progress& run)
 {
     employee.setRange(0, kProgressEnd);
     run.setRange(0, kProgressEnd);
-    if (!periodAccepted(session))
+    if (!periodAccepted(session) || !calculationStoresInPlace(session))
         return;
     run.setStatus(u"Initialisation des variables..."_s);
     float runValue = 1.0f;
@@ -448,37 +479,83 @@ void CalculateAllEmployees(Session& session, Progress& employee, Progress& run)
 
     PayRules rules;
     std::vector<BlockedPay> blockedPays;
-    QStringList owners;
+    // Every stored line's key, read once rather than employee by employee.
+    QHash<QString, std::vector<LineKey>> storedLines;
     if (!rules.load(session) || !readBlockedPays(session.bloc, &blockedPays)
-        || !readLineOwners(session.bul, &owners))
+        || !readAllLineKeys(session.bul, &storedLines))
         return;
     const std::vector<Employee> people = allEmployees(session.pers);
     QSet<QString> blocked;
     for (const BlockedPay& pay : blockedPays)
         blocked.insert(pay.mat);
+
+    // The month is written in one transaction, each employee in a savepoint of his own: a
+    // failed statement undoes that employee only, a crash leaves the month as it was, and the
+    // indexes are written once rather than at every employee.
+    Transaction month(session.bul);
+    if (!month.active())
+        return;
     // Every line of the month is replaced: lines of matricules no longer in the personnel
-    // table go now, each employee's are replaced in his own transaction below.
+    // table go now, each employee's are replaced below.
     QSet<QString> mats;
     for (const Employee& person : people)
         mats.insert(person.mat);
-    for (const QString& owner : owners)
-        if (!mats.contains(owner))
-            deletePayslipLinesOf(session.bul, owner);
+    for (auto it = storedLines.cbegin(); it != storedLines.cend(); ++it)
+        if (!mats.contains(it.key()))
+            deletePayslipLinesOf(session.bul, it.key());
 
     run.setStatus(u"Initialisation des bulletins de paie..."_s);
     runValue += 1.0f;
     run.setValue(qRound(runValue));
 
+    int calculated = 0;
+    QString stoppedAt;
+    QString failure;
+    session.bul.holdReports(true);
     for (const Employee& person : people) {
         const PayInputs inputs = PreparePayInputs(session, person.mat, person.salbase);
-        if (blocked.contains(inputs.mat)) {
-            deletePayslipLinesOf(session.bul, inputs.mat);
-            continue;
+        Savepoint part(session.bul);
+        bool written = part.active();
+        if (written && blocked.contains(inputs.mat)) {
+            written = deletePayslipLinesOf(session.bul, inputs.mat) && part.release();
+        } else if (written) {
+            runValue += float(session.randomStep(30)) + 1.0f;
+            run.setValue(qRound(runValue));
+            const auto stored = storedLines.constFind(inputs.mat);
+            static const std::vector<LineKey> none;
+            written = ComputePayslip(session, rules, inputs, employee,
+                          stored == storedLines.cend() ? &none : &*stored)
+                && part.release();
+            if (written)
+                ++calculated;
+            run.setStatus(u"Calcul paye en curs... Matricule: "_s + inputs.mat);
         }
-        runValue += float(session.randomStep(30)) + 1.0f;
-        run.setValue(qRound(runValue));
-        calculateInTransaction(session, rules, inputs, employee);
-        run.setStatus(u"Calcul paye en curs... Matricule: "_s + inputs.mat);
+        if (written)
+            continue;
+        part.rollback();
+        if (stopsTheRun(session.bul)) {
+            stoppedAt = inputs.mat;
+            failure = failureText(session.bul);
+            break;
+        }
+        // A statement refused for this employee alone: he keeps his lines, the run goes on.
+        session.bul.showHeldReports();
+    }
+    // What was calculated before a stop is kept, when SQLite has not undone it already.
+    const bool committed = (stoppedAt.isEmpty() || session.bul.inTransaction()) && month.commit();
+    if (!committed && failure.isEmpty())
+        failure = failureText(session.bul);
+    session.bul.holdReports(false);
+    if (!committed || !stoppedAt.isEmpty()) {
+        run.setStatus(u"Calcul paye interrompu..."_s);
+        session.dialogs().message(u"Erreur"_s,
+            stoppedAt.isEmpty()
+                ? u"La paye calculée n'a pas pu être enregistrée : %1\nTous les salariés gardent "
+                  u"leurs lignes précédentes."_s.arg(failure)
+                : u"Calcul de la paye interrompu au matricule %1 : %2\n%3 salarié(s) calculé(s) ; "
+                  u"les autres gardent leurs lignes précédentes."_s.arg(
+                      stoppedAt, failure, QString::number(committed ? calculated : 0)));
+        return;
     }
     run.setValue(kProgressEnd);
     run.setStatus(u"Calcul paye terminée..."_s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "payslip_lines.h"
+
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
@@ -55,6 +57,7 @@ struct PayRules {
 };
 
 // Reads the employee's pay elements and writes his payslip lines in place of his earlier
-// ones. False when a statement failed: the caller then rolls back and keeps his old lines.
-bool ComputePayslip(
-    Session& session, const PayRules& rules, const PayInputs& inputs, Progress& progress);
+// ones, whose keys the caller may have read already. False when a statement failed: the
+// caller then rolls back and keeps his old lines.
+bool ComputePayslip(Session& session, const PayRules& rules, const PayInputs& inputs,
+    Progress& progress, const std::vector<LineKey>* storedLines = nullptr);

@@ -23,13 +23,11 @@ enum Column { Mat, CodeRub, BaseNbre, Taux, Mnt, LibRap };
 
 bool readPayElements(Store& paye, const QString& mat, std::vector<PayElement>* elements)
 {
-    Rows rows;
-    const bool ok = CheckDatabaseQuery(paye, kSelectElements, { mat }, &rows);
-    elements->reserve(elements->size() + rows.size());
-    for (const QStringList& r : rows)
-        elements->push_back({ r.value(Mat), int(integerValue(r.value(CodeRub))), r.value(BaseNbre),
-            r.value(Taux), r.value(Mnt), r.value(LibRap) });
-    return ok;
+    // Read column by column: the calculation reads every employee's elements.
+    return forEachRow(paye, kSelectElements, { mat }, [elements, &mat](const RowReader& r) {
+        elements->push_back({ mat, int(r.integer(CodeRub)), r.text(BaseNbre), r.text(Taux),
+            r.text(Mnt), r.text(LibRap) });
+    });
 }
 
 std::vector<PayElement> payElementsOf(Store& paye, const QString& mat)

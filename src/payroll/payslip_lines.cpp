@@ -10,7 +10,7 @@ namespace {
 const QString kSelectLines = u"SELECT * FROM Fbul WHERE mat=? order by coderub"_s;
 const QString kSelectFirstLine = u"SELECT * FROM Fbul WHERE mat=? LIMIT 1"_s;
 const QString kLinesOfRubric = u"SELECT * FROM Fbul WHERE coderub=? order by mat"_s;
-const QString kLineOwners = u"SELECT Mat FROM Fbul GROUP BY Mat"_s;
+const QString kAllLineKeys = u"SELECT rowid, CodeRub, Mat FROM Fbul ORDER BY rowid"_s;
 const QString kDeleteLines = u"DELETE FROM Fbul WHERE Mat=?"_s;
 const QString kLineKeys = u"SELECT rowid, CodeRub FROM Fbul WHERE Mat=? ORDER BY rowid"_s;
 const QString kRewriteLine = u"UPDATE Fbul SET BaseNbre=?,Taux=?,Gi=?,Gni=?,Ri=?,Rni=?,LibRap=?,"
@@ -113,16 +113,6 @@ std::vector<PayslipLine> linesOfRubric(Store& bul, int code)
     return lines;
 }
 
-bool readLineOwners(Store& bul, QStringList* owners)
-{
-    Rows rows;
-    if (!CheckDatabaseQuery(bul, kLineOwners, {}, &rows))
-        return false;
-    for (const QStringList& row : rows)
-        owners->append(row.value(0));
-    return true;
-}
-
 bool deletePayslipLinesOf(Store& bul, const QString& mat)
 {
     return CheckDataBaseUpdate(bul, kDeleteLines, { mat });
@@ -130,13 +120,9 @@ bool deletePayslipLinesOf(Store& bul, const QString& mat)
 
 bool readLineKeys(Store& bul, const QString& mat, std::vector<LineKey>* keys)
 {
-    Rows rows;
-    if (!CheckDatabaseQuery(bul, kLineKeys, { mat }, &rows))
-        return false;
-    keys->reserve(rows.size());
-    for (const QStringList& row : rows)
-        keys->push_back({ integerValue(row.value(0)), int(integerValue(row.value(1))) });
-    return true;
+    return forEachRow(bul, kLineKeys, { mat }, [keys](const RowReader& r) {
+        keys->push_back({ r.integer(0), int(r.integer(1)) });
+    });
 }
 
 bool rewritePayslipLine(Store& bul, qint64 rowid, const PayslipLine& l)
@@ -151,6 +137,21 @@ bool insertPayslipLine(Store& bul, const PayslipLine& l)
     return CheckDataBaseUpdate(bul, kInsertLine,
         { l.mat, QString::number(l.code), l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement,
             l.incss, l.incirg });
+}
+
+bool readAllLineKeys(Store& bul, QHash<QString, std::vector<LineKey>>* keys)
+{
+    // An employee's lines follow each other in rowid order: one lookup per employee.
+    QString mat;
+    std::vector<LineKey>* current = nullptr;
+    return forEachRow(bul, kAllLineKeys, {}, [&](const RowReader& r) {
+        QString next = r.text(2);
+        if (!current || next != mat) {
+            mat = std::move(next);
+            current = &(*keys)[mat];
+        }
+        current->push_back({ r.integer(0), int(r.integer(1)) });
+    });
 }
 
 std::optional<qint64> SumPayslipLines(Store& bul, LineAmount amount, const LineFilter& filter)

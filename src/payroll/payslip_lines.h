@@ -42,8 +42,6 @@ bool hasPayslipLines(Store& bul, const QString& mat);
 // Every line of one rubric, in matricule order.
 std::vector<PayslipLine> linesOfRubric(Store& bul, int code);
 
-// The matricules that have lines.
-bool readLineOwners(Store& bul, QStringList* owners);
 bool deletePayslipLinesOf(Store& bul, const QString& mat);
 
 // What the calculation rewrites in place: the rowid and code of each line, in rowid order.
@@ -52,6 +50,8 @@ struct LineKey {
     int code = 0;
 };
 bool readLineKeys(Store& bul, const QString& mat, std::vector<LineKey>* keys);
+// The keys of every employee's lines, by matricule.
+bool readAllLineKeys(Store& bul, QHash<QString, std::vector<LineKey>>* keys);
 bool rewritePayslipLine(Store& bul, qint64 rowid, const PayslipLine& line);
 bool insertPayslipLine(Store& bul, const PayslipLine& line);
 

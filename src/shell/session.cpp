@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "employer_table.h"
+#include "file_copy.h"
 #include "text.h"
 #include "vocabulary.h"
 
@@ -28,7 +29,8 @@ Employer Employer::defaults()
 }
 
 Session::Session(QString appDir, Dialogs& dialogs)
-    : m_appDir(QDir(appDir).absolutePath()), m_dialogs(&dialogs), m_random(std::random_device {}())
+    : copyFile(copyDataFile), m_appDir(QDir(appDir).absolutePath()), m_dialogs(&dialogs),
+      m_random(std::random_device {}())
 {
     setDialogs(dialogs);
 }
@@ -94,10 +96,18 @@ bool Session::reopenMonthStores()
     return ok;
 }
 
-void Session::checkpointAll()
+bool Session::storesInPlace(const std::vector<Store*>& stores)
 {
-    for (Store* store : allStores())
-        store->checkpoint();
+    for (Store* store : stores) {
+        if (store->isStillAtPath())
+            continue;
+        m_dialogs->message(u"Erreur"_s,
+            u"Le fichier %1 a été supprimé ou remplacé pendant que Quorix l'utilisait : rien n'a "
+            u"été fait. Quittez Quorix et relancez-le."_s.arg(QDir(m_appDir).relativeFilePath(
+                store->path().isEmpty() ? store->fileName() : store->path())));
+        return false;
+    }
+    return true;
 }
 
 void Session::loadEmployer()

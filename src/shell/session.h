@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
 #include <random>
+#include <vector>
 
 class Dialogs;
 
@@ -74,8 +76,9 @@ public:
     // The month's stores are closed around a replacement of their files, then reopened.
     void closeMonthStores();
     bool reopenMonthStores();
-    // Writes every open store's log back into its file before a folder is copied.
-    void checkpointAll();
+    // Whether each store is open on the file still at its path; the first that is not is told
+    // to the operator, who must restart the program.
+    bool storesInPlace(const std::vector<Store*>& stores);
     // Reads Femp into the employer values; the defaults stay when it has no row.
     void loadEmployer();
 
@@ -99,6 +102,8 @@ public:
 
     Period period;
     Employer employer = Employer::defaults();
+    // How a transfer and a backup copy each file; tests make it fail as a full disk would.
+    std::function<QString(const QString& from, const QString& to)> copyFile;
 
 private:
     bool openStore(Store& store, const QString& folder);

@@ -4,6 +4,7 @@
 
 #include <QVarLengthArray>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -11,49 +12,71 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 20000;
 
-void report(Store& store, const QString& title, const QString& error)
-{
-    if (Dialogs* dialogs = store.dialogs())
-        dialogs->message(title, error);
-}
+// Binds the texts to the statement's marks in order. They stay encoded until the statement has
+// stepped, so SQLite need not copy them; ASCII texts, most of what the program binds, go into
+// one buffer rather than an allocation each.
+class Bindings {
+public:
+    void bind(sqlite3_stmt* stmt, const QStringList& params)
+    {
+        qsizetype total = 0;
+        for (const QString& p : params)
+            total += p.size();
+        m_ascii.resize(total);
+        char* out = m_ascii.data();
+        for (int i = 0; i < params.size(); ++i) {
+            const QString& p = params[i];
+            const ushort* in = p.utf16();
+            qsizetype k = 0;
+            while (k < p.size() && in[k] < 0x80) {
+                out[k] = char(in[k]);
+                ++k;
+            }
+            if (k == p.size()) {
+                sqlite3_bind_text(stmt, i + 1, out, int(k), SQLITE_STATIC);
+                out += k;
+                continue;
+            }
+            if (m_other.empty())
+                m_other.reserve(size_t(params.size())); // the bound pointers must not move
+            m_other.push_back(p.toUtf8());
+            sqlite3_bind_text(
+                stmt, i + 1, m_other.back().constData(), int(m_other.back().size()), SQLITE_STATIC);
+        }
+    }
 
-// Binds and steps one statement; rows are appended when wanted. Returns the error text,
-// empty on success.
-QString run(Store& store, const QString& sql, const QStringList& params, Rows* rows)
+private:
+    QVarLengthArray<char, 1024> m_ascii;
+    std::vector<QByteArray> m_other;
+};
+
+// Binds and steps one statement, handing each row to `each` when given. Returns the error
+// text, empty on success.
+QString run(Store& store, const QString& sql, const QStringList& params,
+    const std::function<void(const RowReader&)>* each)
 {
     if (!store.isOpen())
         return store.errorText();
     QString error;
     sqlite3_stmt* stmt = store.prepare(sql, &error);
-    if (!stmt)
+    if (!stmt) {
+        store.setLastErrorCode(sqlite3_errcode(store.db()));
         return error;
+    }
     // A mark the caller leaves unbound must read NULL, not the previous run's value.
     if (params.size() < sqlite3_bind_parameter_count(stmt))
         sqlite3_clear_bindings(stmt);
-    // The encoded texts outlive every step of the statement, so SQLite need not copy them;
-    // each run binds its own before stepping.
-    QVarLengthArray<QByteArray, 16> encoded;
-    for (int i = 0; i < params.size(); ++i) {
-        encoded.append(params[i].toUtf8());
-        sqlite3_bind_text(stmt, i + 1, encoded.back().constData(),
-            static_cast<int>(encoded.back().size()), SQLITE_STATIC);
-    }
+    Bindings bindings;
+    bindings.bind(stmt, params);
+    const RowReader row(stmt);
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (!rows)
-            continue;
-        const int columns = sqlite3_column_count(stmt);
-        QStringList row;
-        row.reserve(columns);
-        for (int c = 0; c < columns; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            const int size = sqlite3_column_bytes(stmt, c);
-            row.append(text ? QString::fromUtf8(text, size) : QString());
-        }
-        rows->push_back(std::move(row));
-    }
-    if (rc != SQLITE_DONE)
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        if (each)
+            (*each)(row);
+    if (rc != SQLITE_DONE) {
         error = QString::fromUtf8(sqlite3_errmsg(store.db()));
+        store.setLastErrorCode(rc);
+    }
     sqlite3_reset(stmt);
     return error;
 }
@@ -97,6 +120,11 @@ bool Store::open(const QString& absolutePath)
     }
     m_db = db;
     m_openError.clear();
+    struct stat info { };
+    if (::stat(absolutePath.toLocal8Bit().constData(), &info) == 0) {
+        m_device = quint64(info.st_dev);
+        m_inode = quint64(info.st_ino);
+    }
     return true;
 }
 
@@ -109,10 +137,32 @@ void Store::close()
     m_db = nullptr;
 }
 
-void Store::checkpoint()
+bool Store::isStillAtPath() const
 {
-    if (m_db)
-        sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    struct stat info { };
+    return m_db && ::stat(m_path.toLocal8Bit().constData(), &info) == 0
+        && quint64(info.st_dev) == m_device && quint64(info.st_ino) == m_inode;
+}
+
+bool Store::inTransaction() const
+{
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
+void Store::report(const QString& title, const QString& text)
+{
+    if (m_holding)
+        m_held.push_back({ title, text });
+    else if (m_dialogs)
+        m_dialogs->message(title, text);
+}
+
+void Store::showHeldReports()
+{
+    const std::vector<Report> held = std::exchange(m_held, {});
+    if (m_dialogs)
+        for (const Report& r : held)
+            m_dialogs->message(r.title, r.text);
 }
 
 int Store::changes() const
@@ -159,13 +209,44 @@ void Store::finalizeAll()
     m_statements.clear();
 }
 
-bool CheckDatabaseQuery(Store& store, const QString& sql, const QStringList& params, Rows* rows)
+int RowReader::columns() const
 {
-    const QString error = run(store, sql, params, rows);
+    return sqlite3_column_count(m_stmt);
+}
+
+QString RowReader::text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)) : QString();
+}
+
+qint64 RowReader::integer(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+bool forEachRow(Store& store, const QString& sql, const QStringList& params,
+    const std::function<void(const RowReader&)>& each)
+{
+    const QString error = run(store, sql, params, &each);
     if (error.isEmpty())
         return true;
-    report(store, u"Erreur CheckDatabaseQuery"_s, error);
+    store.report(u"Erreur CheckDatabaseQuery"_s, error);
     return false;
+}
+
+bool CheckDatabaseQuery(Store& store, const QString& sql, const QStringList& params, Rows* rows)
+{
+    return forEachRow(store, sql, params, [rows](const RowReader& r) {
+        if (!rows)
+            return;
+        const int columns = r.columns();
+        QStringList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.append(r.text(c));
+        rows->push_back(std::move(row));
+    });
 }
 
 bool CheckDataBaseUpdate(Store& store, const QString& sql, const QStringList& params)
@@ -173,7 +254,7 @@ bool CheckDataBaseUpdate(Store& store, const QString& sql, const QStringList& pa
     const QString error = run(store, sql, params, nullptr);
     if (error.isEmpty())
         return true;
-    report(store, u"Erreur CheckDataBaseUpdate "_s, error);
+    store.report(u"Erreur CheckDataBaseUpdate "_s, error);
     return false;
 }
 
@@ -229,7 +310,8 @@ bool Transaction::commit()
     m_active = false;
     if (CheckDataBaseUpdate(m_store, u"COMMIT"_s))
         return true;
-    CheckDataBaseUpdate(m_store, u"ROLLBACK"_s);
+    if (m_store.inTransaction())
+        CheckDataBaseUpdate(m_store, u"ROLLBACK"_s);
     return false;
 }
 
@@ -238,5 +320,34 @@ void Transaction::rollback()
     if (!m_active)
         return;
     m_active = false;
-    CheckDataBaseUpdate(m_store, u"ROLLBACK"_s);
+    if (m_store.inTransaction())
+        CheckDataBaseUpdate(m_store, u"ROLLBACK"_s);
+}
+
+Savepoint::Savepoint(Store& store) : m_store(store)
+{
+    m_active = CheckDataBaseUpdate(m_store, u"SAVEPOINT part"_s);
+}
+
+Savepoint::~Savepoint()
+{
+    rollback();
+}
+
+bool Savepoint::release()
+{
+    if (!m_active)
+        return false;
+    m_active = false;
+    return CheckDataBaseUpdate(m_store, u"RELEASE part"_s);
+}
+
+void Savepoint::rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    // Undone and left: the transaction around it goes on without it.
+    if (m_store.inTransaction() && CheckDataBaseUpdate(m_store, u"ROLLBACK TO part"_s))
+        CheckDataBaseUpdate(m_store, u"RELEASE part"_s);
 }

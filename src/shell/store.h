@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct sqlite3;
@@ -27,16 +28,38 @@ public:
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
-    // Writes the write-ahead log back into the database file, so that a copy of the
-    // folder holds every committed change.
-    void checkpoint();
-
     const QString& fileName() const { return m_fileName; }
     const QString& path() const { return m_path; }
     QString errorText() const;
+    // The result code of the last statement that failed on this store (SQLITE_FULL...).
+    int lastErrorCode() const { return m_lastError; }
+    void setLastErrorCode(int code) { m_lastError = code; }
+    // Whether the file at the store's path is still the one it opened: a store deleted or
+    // replaced under the program would take writes that nobody ever reads.
+    bool isStillAtPath() const;
+    // Whether a transaction is open on the connection; SQLite ends one by itself on some
+    // failures (a full disk).
+    bool inTransaction() const;
 
     void setDialogs(Dialogs* dialogs) { m_dialogs = dialogs; }
     Dialogs* dialogs() const { return m_dialogs; }
+
+    // A failure report: what the wrappers show the operator.
+    struct Report {
+        QString title;
+        QString text;
+    };
+    // While held, failures are kept instead of shown, so that a long run can tell one failure
+    // once; showHeldReports() shows what was kept, and ending the hold drops the rest.
+    void holdReports(bool hold)
+    {
+        m_holding = hold;
+        if (!hold)
+            m_held.clear();
+    }
+    const std::vector<Report>& heldReports() const { return m_held; }
+    void showHeldReports();
+    void report(const QString& title, const QString& text);
 
     sqlite3* db() const { return m_db; }
     // Rows changed by the last statement that changed data.
@@ -51,9 +74,33 @@ private:
     QString m_path;
     QString m_openError;
     sqlite3* m_db = nullptr;
+    int m_lastError = 0;
+    bool m_holding = false;
+    std::vector<Report> m_held;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     Dialogs* m_dialogs = nullptr;
     QHash<QString, sqlite3_stmt*> m_statements;
 };
+
+// The row a query has stepped to, read column by column: no copy of the whole row.
+class RowReader {
+public:
+    explicit RowReader(sqlite3_stmt* stmt) : m_stmt(stmt) { }
+    int columns() const;
+    // NULL reads as an empty text.
+    QString text(int column) const;
+    // The column as SQLite reads it as an integer (a text by its leading digits).
+    qint64 integer(int column) const;
+
+private:
+    sqlite3_stmt* m_stmt;
+};
+
+// Runs a read query with the params bound in order to its "?" marks and hands each row to
+// `each`; a failure is reported as CheckDatabaseQuery does.
+bool forEachRow(Store& store, const QString& sql, const QStringList& params,
+    const std::function<void(const RowReader&)>& each);
 
 // Runs a read query with the params bound in order to its "?" marks and appends the rows
 // to *rows. On failure shows the database's error text titled "Erreur CheckDatabaseQuery"
@@ -82,6 +129,23 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     bool active() const { return m_active; }
     bool commit();
+    // Rolls back when the transaction is still open: SQLite may have ended it already.
+    void rollback();
+
+private:
+    Store& m_store;
+    bool m_active = false;
+};
+
+// A part of an open transaction that can be undone alone; rolled back unless released.
+class Savepoint {
+public:
+    explicit Savepoint(Store& store);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    bool active() const { return m_active; }
+    bool release();
     void rollback();
 
 private:

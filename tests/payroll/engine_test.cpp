@@ -332,6 +332,37 @@ TEST_F(Engine, UnknownMatriculeDoesNothing)
     EXPECT_EQ(payslips(session().bul), before);
 }
 
+// Absurd figures used to wrap in 64 bits: a line held 9223372036854775807 and the payslip a net
+// of -92 233 720 368 542 758.09. Such an employee is refused before anything is written; the
+// others are calculated.
+TEST_F(Engine, AnAmountBeyondTheLimitIsRefusedBeforeAnythingIsWritten)
+{
+    employee(u"0001"_s, u"-5000"_s);
+    element(u"0001"_s, 145, u"999999999999999"_s, u"0"_s, u"999999999999999"_s);
+    element(u"0001"_s, 105, u"0"_s, u"200"_s);
+    employee(u"0002"_s, u"3000000"_s);
+    element(u"0002"_s, 100, u"2200"_s);
+    const QString message = u"La paye du matricule 0001 n'est pas calculée : la rubrique 145 "
+                            u"dépasse 100 000 000 000.00 DA. Corrigez ses éléments de paye."_s;
+    calculate(u"0001"_s);
+    EXPECT_EQ(folder.dialogs.lastTitle(), u"Montant hors limites"_s);
+    EXPECT_EQ(folder.dialogs.texts(), std::vector<QString> { message });
+    EXPECT_TRUE(lines(u"0001"_s).empty());
+
+    folder.dialogs.clear();
+    calculateAll();
+    EXPECT_EQ(folder.dialogs.texts(), std::vector<QString> { message });
+    EXPECT_TRUE(lines(u"0001"_s).empty());
+    EXPECT_EQ(lines(u"0002"_s).size(), 1u);
+    // Nothing stored is beyond what the sums can add.
+    for (const QString& column : { u"BaseNbre"_s, u"Gi"_s, u"Gni"_s, u"Ri"_s, u"Rni"_s })
+        EXPECT_EQ(
+            TestFolder::rows(session().bul,
+                u"SELECT count(*) FROM Fbul WHERE abs(CAST(%1 AS INTEGER)) > 10000000000000"_s.arg(
+                    column))[0][0],
+            u"0"_s);
+}
+
 TEST_F(Engine, EmployeeWithoutElementsLosesHisLinesAndIsReported)
 {
     employee(u"0001"_s, u"3000000"_s);
@@ -560,6 +591,33 @@ TEST_F(EngineCompany, FailedWriteKeepsThatEmployeesOldLines)
     EXPECT_EQ(after.at(u"00003"_s), before.at(u"00003"_s));
     EXPECT_NE(after.at(u"00013"_s), before.at(u"00013"_s));
     EXPECT_NE(after.at(u"00004"_s), before.at(u"00004"_s));
+}
+
+// On a full disk the run stops at the first failure with one message that says how far it
+// went. SQLite undoes the month's transaction by itself there, so every employee keeps his
+// previous lines, and the message says so rather than one box per employee.
+TEST_F(EngineCompany, AFullDiskStopsTheRunWithOneMessage)
+{
+    calculateAll();
+    const Payslips before = payslips(session().bul);
+    // Longer lines that the file has no room for.
+    TestFolder::exec(session().paye, u"UPDATE Fpaye SET LibRap = ?"_s, { QString(200, u'X') });
+    const qint64 pages = integerValue(queryText(session().bul, u"PRAGMA page_count"_s));
+    TestFolder::exec(session().bul, u"PRAGMA max_page_count = %1"_s.arg(pages));
+    SilentProgress employee, run;
+    CalculateAllEmployees(session(), employee, run);
+
+    ASSERT_EQ(folder.dialogs.entries().size(), 1u);
+    EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
+    const QString text = folder.dialogs.lastText();
+    EXPECT_TRUE(text.startsWith(u"Calcul de la paye interrompu au matricule "_s))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(u"database or disk is full"_s)) << text.toStdString();
+    EXPECT_TRUE(
+        text.endsWith(u"0 salarié(s) calculé(s) ; les autres gardent leurs lignes précédentes."_s))
+        << text.toStdString();
+    EXPECT_EQ(payslips(session().bul), before);
+    EXPECT_EQ(run.status(), u"Calcul paye interrompu..."_s);
 }
 
 // The child side of the crash test: runs the whole calculation on the folder it is given

@@ -1,9 +1,12 @@
+#include "payroll/engine.h"
 #include "payroll/month_files.h"
+#include "shell/file_copy.h"
 #include "shell/progress.h"
 #include "support/test_support.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -138,17 +141,136 @@ TEST_F(MonthFilesTest, BackupCopiesTheYearAndABackupAgainOverwritesIt)
         (Rows { { u"0001"_s }, { u"0002"_s } }));
 }
 
-TEST_F(MonthFilesTest, BackupReportsAFileItCouldNotCopy)
+// Hashes of every file under a folder, by relative path.
+std::map<QString, QByteArray> treeContent(const QString& folder)
+{
+    std::map<QString, QByteArray> hashes;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        hashes[QDir(folder).relativeFilePath(path)]
+            = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+    }
+    return hashes;
+}
+
+// A copy that fails on one file, as a full disk would.
+void failCopyOf(Session& session, const QString& fileName)
+{
+    session.copyFile = [fileName](const QString& from, const QString& to) {
+        if (from.endsWith(fileName))
+            return u"database or disk is full"_s;
+        return copyDataFile(from, to);
+    };
+}
+
+TEST_F(MonthFilesTest, ABackupThatFailsHalfWayKeepsThePreviousBackupWhole)
 {
     folder.openPeriod(2023, 3);
-    // A folder where the copy of bul.db should go cannot be replaced by a file.
-    ASSERT_TRUE(QDir().mkpath(folder.path(u"sauvegardes/2023/M03/bul.db/x"_s)));
+    writeMonth(2, u"F01"_s);
+    folder.addEmployee(u"0001"_s, u"PREMIERE"_s, u"SAUVEGARDE"_s, u"100"_s);
+    ASSERT_TRUE(backupYearFolder(session(), progress));
+    const QString backup = folder.path(u"sauvegardes/2023"_s);
+    const auto previous = treeContent(backup);
+    ASSERT_TRUE(previous.count(u"M02/bul.db"_s));
+
+    folder.addEmployee(u"0002"_s, u"SECONDE"_s, u"SAUVEGARDE"_s, u"100"_s);
+    folder.dialogs.clear();
+    failCopyOf(session(), u"M03/bul.db"_s);
     EXPECT_FALSE(backupYearFolder(session(), progress));
     ASSERT_EQ(folder.dialogs.entries().size(), 1u);
     EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
     EXPECT_TRUE(folder.dialogs.lastText().startsWith(u"Sauvegarde incomplète !"_s));
-    EXPECT_TRUE(folder.dialogs.lastText().contains(u"M03/bul.db"_s));
-    EXPECT_TRUE(QFileInfo::exists(folder.path(u"sauvegardes/2023/M03/pers.db"_s)));
+    EXPECT_TRUE(folder.dialogs.lastText().contains(u"M03/bul.db : database or disk is full"_s));
+    EXPECT_EQ(progress.status(), u"Sauvegarde incomplète"_s);
+    EXPECT_EQ(treeContent(backup), previous);
+    EXPECT_EQ(QDir(folder.path(u"sauvegardes"_s))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { u"2023"_s });
+}
+
+TEST_F(MonthFilesTest, ABackupHoldsEveryStoreOfTheYearAndNothingOfAnEarlierRun)
+{
+    folder.openPeriod(2023, 3);
+    writeMonth(2, u"F01"_s);
+    ASSERT_TRUE(backupYearFolder(session(), progress));
+    // A file of an earlier run, and a month whose payslip store is gone.
+    QFile stale(folder.path(u"sauvegardes/2023/M02/ancien.db"_s));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    const QString february = folder.path(u"2023/M02/bul.db"_s);
+    ASSERT_TRUE(QFile::rename(february, february + u".aside"_s));
+    const auto previous = treeContent(folder.path(u"sauvegardes/2023"_s));
+    folder.dialogs.clear();
+    EXPECT_FALSE(backupYearFolder(session(), progress));
+    EXPECT_TRUE(folder.dialogs.lastText().contains(u"fichiers manquants : 2023/M02/bul.db"_s))
+        << folder.dialogs.lastText().toStdString();
+    EXPECT_EQ(treeContent(folder.path(u"sauvegardes/2023"_s)), previous);
+
+    ASSERT_TRUE(QFile::rename(february + u".aside"_s, february));
+    folder.dialogs.clear();
+    EXPECT_TRUE(backupYearFolder(session(), progress));
+    const auto now = treeContent(folder.path(u"sauvegardes/2023"_s));
+    EXPECT_FALSE(now.count(u"M02/ancien.db"_s));
+    for (const QString& month : { u"M02"_s, u"M03"_s })
+        for (Store* store : session().monthStores())
+            EXPECT_TRUE(now.count(month + u'/' + store->fileName())) << month.toStdString();
+    for (Store* store : session().sharedStores())
+        EXPECT_TRUE(now.count(u"dataP/"_s + store->fileName()));
+}
+
+TEST_F(MonthFilesTest, ATransferThatFailsLeavesTheCurrentMonthAsItWas)
+{
+    folder.openPeriod(2023, 3);
+    folder.addEmployee(u"M03"_s, u"MARS"_s, u"SEUL"_s, u"100"_s);
+    writeMonth(2, u"F01"_s);
+    const auto march = contentOf(folder.path(u"2023/M03"_s));
+
+    // A failed copy, then a previous month without its payslip store.
+    failCopyOf(session(), u"M02/paye.db"_s);
+    EXPECT_FALSE(copyPreviousMonth(session(), progress));
+    EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
+    EXPECT_EQ(folder.dialogs.lastText(),
+        u"Transfert incomplet ! paye.db : database or disk is full. Le mois en cours est resté "
+        u"tel qu'il était."_s);
+    session().copyFile = copyDataFile;
+    ASSERT_TRUE(QFile::remove(folder.path(u"2023/M02/bul.db"_s)));
+    EXPECT_FALSE(copyPreviousMonth(session(), progress));
+    EXPECT_EQ(folder.dialogs.lastText(),
+        u"Le mois précédent est incomplet, il y manque : 2023/M02/bul.db. Rien n'a été "
+        u"transféré !"_s);
+
+    EXPECT_EQ(contentOf(folder.path(u"2023/M03"_s)), march);
+    EXPECT_EQ(
+        QDir(folder.path(u"2023"_s)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+        (QStringList { u"dataP"_s, u"M02"_s, u"M03"_s }));
+    EXPECT_EQ(
+        TestFolder::rows(session().pers, u"SELECT Mat FROM Fpers"_s), (Rows { { u"M03"_s } }));
+    // The stores still take writes.
+    folder.addEmployee(u"M04"_s, u"APRES"_s, u"ECHEC"_s, u"100"_s);
+}
+
+// A store deleted under the program would take writes nobody reads: nothing is done.
+TEST_F(MonthFilesTest, AStoreDeletedWhileOpenStopsTheTransferTheBackupAndTheCalculation)
+{
+    folder.openPeriod(2023, 3);
+    writeMonth(2, u"F01"_s);
+    ASSERT_TRUE(QFile::remove(folder.path(u"2023/M03/bul.db"_s)));
+    const QString expected = u"Le fichier 2023/M03/bul.db a été supprimé ou remplacé pendant que "
+                             u"Quorix l'utilisait : rien n'a été fait. Quittez Quorix et "
+                             u"relancez-le."_s;
+    EXPECT_FALSE(copyPreviousMonth(session(), progress));
+    EXPECT_EQ(folder.dialogs.lastText(), expected);
+    EXPECT_FALSE(backupYearFolder(session(), progress));
+    EXPECT_EQ(folder.dialogs.lastText(), expected);
+    EXPECT_FALSE(QFileInfo::exists(folder.path(u"sauvegardes/2023"_s)));
+    SilentProgress employee, run;
+    folder.dialogs.clear();
+    CalculateAllEmployees(session(), employee, run);
+    EXPECT_EQ(folder.dialogs.texts(), std::vector<QString> { expected });
+    EXPECT_FALSE(QFileInfo::exists(folder.path(u"2023/M03/bul.db"_s)));
 }
 
 } // namespace

@@ -87,16 +87,4 @@ TEST_F(StoreTest, TransactionRollsBackUnlessCommitted)
     EXPECT_TRUE(queryHasRow(session().bloc, u"SELECT * FROM Fbloc"_s));
 }
 
-TEST_F(StoreTest, ReopenedStoreSeesCommittedChangesAfterCheckpoint)
-{
-    folder.addEmployee(u"0007"_s, u"SAIDI"_s, u"OMAR"_s, u"3600000"_s);
-    session().checkpointAll();
-    // The checkpoint leaves the whole database in the main file, so a plain copy holds it.
-    const QString copy = folder.path(u"copy.db"_s);
-    ASSERT_TRUE(QFile::copy(session().pers.path(), copy));
-    Store other(u"pers.db"_s);
-    ASSERT_TRUE(other.open(copy));
-    EXPECT_EQ(queryText(other, u"SELECT Nom FROM Fpers WHERE Mat=?"_s, { u"0007"_s }), u"SAIDI"_s);
-}
-
 } // namespace
