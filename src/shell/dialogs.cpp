@@ -4,17 +4,41 @@
 
 void RecordingDialogs::message(const QString& title, const QString& text)
 {
-    m_entries.push_back({title, text, false});
+    m_entries.push_back({ title, text, false });
 }
 
 bool RecordingDialogs::askYesNo(const QString& title, const QString& text)
 {
-    m_entries.push_back({title, text, true});
+    m_entries.push_back({ title, text, true });
     if (m_answers.empty())
         return false;
     const bool yes = m_answers.front();
     m_answers.pop_front();
     return yes;
+}
+
+PrintTarget RecordingDialogs::choosePrintTarget(const QString& jobName)
+{
+    m_printRequests.push_back(jobName);
+    if (m_printTargets.empty())
+        return PrintTarget::cancelled();
+    const QString path = m_printTargets.front();
+    m_printTargets.pop_front();
+    return path.isEmpty() ? PrintTarget::cancelled() : PrintTarget::pdf(path);
+}
+
+QString RecordingDialogs::chooseFolder(const QString&)
+{
+    if (m_files.empty())
+        return {};
+    const QString path = m_files.front();
+    m_files.pop_front();
+    return path;
+}
+
+QString RecordingDialogs::chooseSaveFile(const QString& title, const QString&, const QString&)
+{
+    return chooseFolder(title);
 }
 
 std::vector<QString> RecordingDialogs::texts() const
@@ -45,4 +69,19 @@ bool StderrDialogs::askYesNo(const QString& title, const QString& text)
 {
     message(title, text);
     return false;
+}
+
+PrintTarget StderrDialogs::choosePrintTarget(const QString&)
+{
+    return m_pdfPath.isEmpty() ? PrintTarget::cancelled() : PrintTarget::pdf(m_pdfPath);
+}
+
+QString StderrDialogs::chooseFolder(const QString&)
+{
+    return {};
+}
+
+QString StderrDialogs::chooseSaveFile(const QString&, const QString&, const QString&)
+{
+    return {};
 }

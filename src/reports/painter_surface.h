@@ -1,0 +1,38 @@
+#pragma once
+
+#include "page_surface.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <optional>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// Paints on a printer, a PDF file or any paint device through an active painter.
+class PainterSurface : public PageSurface {
+public:
+    // pages starts each new page; null for a single-page device such as an image.
+    PainterSurface(QPainter& painter, QPagedPaintDevice* pages);
+
+    int width() const override;
+    int height() const override;
+    void drawText(
+        int x, int y, const QString& text, const FontSpec& font, Rgb front, Rgb back) override;
+    void fillRect(int x, int y, int width, int height, Rgb colour) override;
+    void drawLine(int x1, int y1, int x2, int y2, Rgb colour) override;
+    void drawPicture(int x, int y, int width, int height, const QImage& picture) override;
+    void newPage() override;
+
+    // The font the painter uses for a report font: the face as written, sized in pixels.
+    static QFont toQFont(const FontSpec& font);
+
+private:
+    void selectFont(const FontSpec& font);
+
+    QPainter& m_painter;
+    QPagedPaintDevice* m_pages;
+    std::optional<ReportFont> m_font;
+    int m_fontPixels = 0;
+    std::optional<QFontMetrics> m_metrics;
+};
