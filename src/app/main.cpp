@@ -22,11 +22,9 @@ int main(int argc, char* argv[])
         return 1;
 
     ModuleRegistry modules;
-    modules.set(Module::Tables, [](Session& s, QWidget* parent) { OpenTablesWindow(s, parent); });
-    modules.set(Module::Payroll, [](Session& s, QWidget* parent) { OpenPayrollWindow(s, parent); });
-    modules.set(Module::Parameters, [](Session& s, QWidget* parent) {
-        ShowParametersWindow(s, s.tabRequest, parent);
-    });
+    modules.set(Module::Tables, OpenTablesWindow);
+    modules.set(Module::Payroll, OpenPayrollWindow);
+    modules.set(Module::Parameters, ShowParametersWindow);
     MainWindow window(session, modules);
     window.show();
     return app.exec();

@@ -1,21 +1,41 @@
 #include "blocked_pays.h"
 
-#include "pay_elements.h"
+#include "payslip_lines.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
+#include "tables/employee_table.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString selectBlocked = u"SELECT * FROM Fbloc"_s;
-const QString selectBlock = u"SELECT * FROM Fbloc where mat=?"_s;
-const QString updateReason = u"Update fbloc set motif=? where mat=?"_s;
-const QString insertBlock = u"insert into fbloc(Motif,Mat) values (?,?)"_s;
-const QString deleteLines = u"delete from fbul where mat=?"_s;
-const QString deleteBlock = u"Delete FROM Fbloc where mat=?"_s;
+const QString kSelectBlocked = u"SELECT * FROM Fbloc"_s;
+const QString kSelectBlock = u"SELECT * FROM Fbloc where mat=?"_s;
+const QString kUpdateReason = u"Update fbloc set motif=? where mat=?"_s;
+const QString kInsertBlock = u"insert into fbloc(Motif,Mat) values (?,?)"_s;
+const QString kDeleteBlock = u"Delete FROM Fbloc where mat=?"_s;
+
+// The physical order of Fbloc.
+enum Column { Motif, Mat };
 
 } // namespace
+
+bool readBlockedPays(Store& bloc, std::vector<BlockedPay>* pays)
+{
+    Rows rows;
+    const bool ok = CheckDatabaseQuery(bloc, kSelectBlocked, {}, &rows);
+    for (const QStringList& row : rows)
+        pays->push_back({ row.value(Motif), row.value(Mat) });
+    return ok;
+}
+
+std::optional<bool> isPayBlocked(Store& bloc, const QString& mat)
+{
+    Rows rows;
+    if (!CheckDatabaseQuery(bloc, kSelectBlock, { mat }, &rows))
+        return std::nullopt;
+    return !rows.empty();
+}
 
 ReportTable blockedListColumns()
 {
@@ -26,51 +46,49 @@ ReportTable blockedListColumns()
     return table;
 }
 
-ReportTable RefreshBlockedList(Session& session)
+ReportTable blockedList(Session& session)
 {
     ReportTable table = blockedListColumns();
-    Rows blocked;
-    CheckDatabaseQuery(session.bloc, selectBlocked, {}, &blocked);
-    for (const QStringList& row : blocked) {
-        const QString mat = row.value(1);
-        if (const auto employee = findEmployee(session, mat))
-            table.addRow({ mat, employeeFullName(*employee), row.value(0) });
-    }
+    std::vector<BlockedPay> blocked;
+    readBlockedPays(session.bloc, &blocked);
+    for (const BlockedPay& pay : blocked)
+        if (const auto employee = findEmployee(session.pers, pay.mat))
+            table.addRow({ pay.mat, employee->fullName(), pay.reason });
     return table;
 }
 
 std::optional<QString> blockedReason(Session& session, const QString& mat)
 {
     QStringList row;
-    if (!queryFirstRow(session.bloc, selectBlock, { mat }, &row))
+    if (!queryFirstRow(session.bloc, kSelectBlock, { mat }, &row))
         return std::nullopt;
-    return row.value(0);
+    return row.value(Motif);
 }
 
-BlockResult BlockPay(Session& session, const QString& mat, const QString& reason)
+BlockResult blockEmployeePay(Session& session, const QString& mat, const QString& reason)
 {
     BlockResult result;
     // A block on nobody would hide in the store: the list never shows it.
-    const auto employee = mat.isEmpty() ? std::nullopt : findEmployee(session, mat);
+    const auto employee = mat.isEmpty() ? std::nullopt : findEmployee(session.pers, mat);
     if (!employee) {
         session.dialogs().message(u"Erreur"_s, u"Matricule incorrect !"_s);
         return result;
     }
     if (blockedReason(session, mat)) {
-        CheckDataBaseUpdate(session.bloc, updateReason, { reason, mat });
+        CheckDataBaseUpdate(session.bloc, kUpdateReason, { reason, mat });
         result.outcome = BlockResult::ReloadList;
-    } else if (CheckDataBaseUpdate(session.bloc, insertBlock, { reason, mat })) {
+    } else if (CheckDataBaseUpdate(session.bloc, kInsertBlock, { reason, mat })) {
         result.outcome = BlockResult::AppendRow;
-        result.row = { mat, employeeFullName(*employee), reason };
+        result.row = { mat, employee->fullName(), reason };
     } else {
         // Not stored: the reloaded list shows what is.
         result.outcome = BlockResult::ReloadList;
     }
-    CheckDataBaseUpdate(session.bul, deleteLines, { mat });
+    deletePayslipLinesOf(session.bul, mat);
     return result;
 }
 
-void UnblockPay(Session& session, const QString& mat)
+void unblockEmployeePay(Session& session, const QString& mat)
 {
-    CheckDataBaseUpdate(session.bloc, deleteBlock, { mat });
+    CheckDataBaseUpdate(session.bloc, kDeleteBlock, { mat });
 }

@@ -1,10 +1,16 @@
 #include "engine.h"
 
+#include "blocked_pays.h"
+#include "irg_scale.h"
+#include "pay_element_table.h"
+#include "payslip_lines.h"
 #include "shell/dialogs.h"
 #include "shell/progress.h"
 #include "shell/session.h"
 #include "shell/store.h"
 #include "shell/text.h"
+#include "tables/employee_table.h"
+#include "tables/rubric_table.h"
 
 #include <QSet>
 #include <algorithm>
@@ -15,30 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kEmployee = u"SELECT * FROM Fpers WHERE Mat=?"_s;
-const QString kEmployees = u"SELECT * FROM Fpers order by Mat"_s;
-const QString kBlocked = u"SELECT * FROM Fbloc WHERE Mat=?"_s;
-const QString kAllBlocked = u"SELECT * FROM Fbloc"_s;
-const QString kElements = u"SELECT * FROM Fpaye WHERE Mat=? ORDER BY CodeRub"_s;
-const QString kRubrics = u"SELECT * FROM Frub"_s;
-const QString kContributionRubrics = u"SELECT * FROM Frub WHERE formule=10"_s;
-const QString kScaleTop = u"SELECT * FROM Firg ORDER BY Imp DESC LIMIT 1"_s;
-const QString kScaleRow = u"SELECT * FROM Firg WHERE Imp=?"_s;
-const QString kDeleteLines = u"DELETE FROM Fbul WHERE Mat=?"_s;
-const QString kLineOwners = u"SELECT Mat FROM Fbul GROUP BY Mat"_s;
-const QString kLineKeys = u"SELECT rowid, CodeRub FROM Fbul WHERE Mat=? ORDER BY rowid"_s;
-const QString kRewriteLine = u"UPDATE Fbul SET BaseNbre=?,Taux=?,Gi=?,Gni=?,Ri=?,Rni=?,LibRap=?,"
-                             "incss=?,incirg=? WHERE rowid=?"_s;
-const QString kInsertLine
-    = u"INSERT INTO Fbul (Mat,CodeRub,BaseNbre,Taux,Gi,Gni,Ri,Rni,LibRap,incss,incirg) "
-      "VALUES (?,?,?,?,?,?,?,?,?,?,?)"_s;
-
 constexpr int kProgressEnd = 700;
 const QString kYes = u"O"_s;
-const QString kSocialSecurity = u"300"_s;
-const QString kIncomeTax = u"400"_s;
-const QString kMealAllowance = u"133"_s;
-const QString kTransportAllowance = u"136"_s;
 
 // Amounts beyond 64 bits are nonsense either way; saturating keeps them visibly absurd
 // instead of wrapping to a plausible figure.
@@ -101,18 +85,6 @@ qint64 wholeDays(const QString& count)
     return integerValue(cut(count));
 }
 
-// One row of Fbul, in column order.
-struct PayslipLine {
-    QString mat;
-    QString code;
-    QString base;
-    QString rate;
-    QString gi, gni, ri, rni;
-    QString complement;
-    QString incss;
-    QString incirg;
-};
-
 // Column of the line's amount: 0 Gi, 1 Gni, 2 Ri, 3 Rni, -1 none. Flags compare exactly.
 int amountColumn(const PayRubric& rubric)
 {
@@ -142,15 +114,8 @@ QString* amountAt(PayslipLine& line, int column)
     }
 }
 
-// One pay element's values, as read from Fpaye.
-struct Element {
-    QString base; // BaseNbre
-    QString rate; // Taux
-    QString amount; // Mnt
-};
-
 // The amount of a formula; sb is the month's base-salary amount for formula 03.
-QString formulaAmount(int formula, const Element& e, const PayInputs& in, const QString& sb)
+QString formulaAmount(int formula, const PayElement& e, const PayInputs& in, const QString& sb)
 {
     const qint64 b = integerValue(e.base);
     const qint64 t = integerValue(e.rate);
@@ -182,25 +147,23 @@ QString formulaAmount(int formula, const Element& e, const PayInputs& in, const 
     }
 }
 
-// The payslip line of one pay element (columns Mat, CodeRub, BaseNbre, Taux, Mnt, LibRap).
-// A rubric-100 line sets sb; a formula-03 line reads it.
+// The payslip line of one pay element. A rubric-100 line sets sb; a formula-03 line reads it.
 PayslipLine elementLine(
-    const QStringList& row, const PayInputs& in, const PayRules& rules, QString& sb)
+    const PayElement& e, const PayInputs& in, const PayRules& rules, QString& sb)
 {
     PayslipLine line;
     line.mat = in.mat;
-    line.code = QString::number(integerValue(row.value(1)));
-    const Element e { row.value(2), row.value(3), row.value(4) };
+    line.code = e.code;
     line.base = e.base;
     line.rate = e.rate;
-    line.complement = row.value(5);
+    line.complement = e.complement;
     // An element whose rubric is missing gets no amount and no flags rather than the
     // flags of whatever rubric was read before it.
     const auto rubric = rules.rubrics.constFind(line.code);
     if (rubric != rules.rubrics.cend()) {
         line.incss = rubric->baseSS;
         line.incirg = rubric->baseIrg;
-        if (line.code == u"100") {
+        if (line.code == RubricCode::BaseSalary) {
             // The base salary is paid by whole days into Gi, whatever the rubric says.
             const qint64 d = wholeDays(e.base);
             line.gi = QString::number(d == in.days ? in.salary : mul(in.salary / in.days, d));
@@ -237,12 +200,12 @@ qint64 allowancesEnteringIrg(const std::vector<PayslipLine>& lines)
 {
     qint64 sum = 0;
     for (const PayslipLine& line : lines)
-        if (line.code == kMealAllowance || line.code == kTransportAllowance)
+        if (line.code == RubricCode::MealAllowance || line.code == RubricCode::TransportAllowance)
             sum = add(sum, add(integerValue(line.gi), integerValue(line.gni)));
     return sum;
 }
 
-PayslipLine* findLine(std::vector<PayslipLine>& lines, const QString& code)
+PayslipLine* findLine(std::vector<PayslipLine>& lines, int code)
 {
     for (PayslipLine& line : lines)
         if (line.code == code)
@@ -297,29 +260,22 @@ bool periodAccepted(Session& session)
 // instead of twenty. Otherwise his lines are deleted and the new ones inserted.
 bool replaceLines(Session& session, const QString& mat, const std::vector<PayslipLine>& lines)
 {
-    Rows old;
-    if (!CheckDatabaseQuery(session.bul, kLineKeys, { mat }, &old))
+    std::vector<LineKey> old;
+    if (!readLineKeys(session.bul, mat, &old))
         return false;
     const bool sameRubrics = std::equal(old.begin(), old.end(), lines.begin(), lines.end(),
-        [](const QStringList& row, const PayslipLine& line) { return row.value(1) == line.code; });
+        [](const LineKey& key, const PayslipLine& line) { return key.code == line.code; });
     if (sameRubrics) {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const PayslipLine& l = lines[i];
-            if (!CheckDataBaseUpdate(session.bul, kRewriteLine,
-                    { l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss, l.incirg,
-                        old[i].value(0) }))
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (!rewritePayslipLine(session.bul, old[i].rowid, lines[i]))
                 return false;
-        }
         return true;
     }
-    if (!old.empty() && !CheckDataBaseUpdate(session.bul, kDeleteLines, { mat }))
+    if (!old.empty() && !deletePayslipLinesOf(session.bul, mat))
         return false;
-    for (const PayslipLine& l : lines) {
-        if (!CheckDataBaseUpdate(session.bul, kInsertLine,
-                { l.mat, l.code, l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss,
-                    l.incirg }))
+    for (const PayslipLine& line : lines)
+        if (!insertPayslipLine(session.bul, line))
             return false;
-    }
     return true;
 }
 
@@ -352,25 +308,21 @@ PayInputs PreparePayInputs(const Session& session, const QString& mat, const QSt
 
 bool PayRules::load(Session& session)
 {
-    Rows rows;
-    if (!CheckDatabaseQuery(session.frub, kRubrics, {}, &rows))
+    RubricCatalog catalog;
+    if (!catalog.load(session.frub))
         return false;
-    for (const QStringList& r : rows)
-        rubrics.insert(r.value(0),
-            PayRubric {
-                r.value(2), int(integerValue(r.value(3))), r.value(4), r.value(6), r.value(7) });
-    rows.clear();
-    if (!CheckDatabaseQuery(session.frub, kContributionRubrics, {}, &rows))
+    for (const Rubric& r : catalog.rubrics()) {
+        rubrics.insert(r.code, PayRubric { r.ar, r.formulaNumber(), r.imp, r.baseSS, r.baseIrg });
+        if (r.formulaNumber() == 10)
+            contributions.push_back({ r.code, r.imp });
+    }
+    std::optional<ScaleEntry> top;
+    if (!readScaleTop(session.irg, &top))
         return false;
-    for (const QStringList& r : rows)
-        contributions.push_back({ r.value(0), r.value(4) });
-    rows.clear();
-    if (!CheckDatabaseQuery(session.irg, kScaleTop, {}, &rows))
-        return false;
-    hasScale = !rows.empty();
+    hasScale = top.has_value();
     if (hasScale) {
-        scaleTop = integerValue(rows.front().value(0));
-        scaleTopTax = integerValue(rows.front().value(1));
+        scaleTop = top->key;
+        scaleTopTax = top->tax;
     }
     return true;
 }
@@ -382,8 +334,8 @@ bool ComputePayslip(
         return false; // the drivers refuse such a period before anything is written
     Steps steps(session, progress);
     steps.set(1, u"Lecture des éléments de paye..."_s);
-    Rows elements;
-    if (!CheckDatabaseQuery(session.paye, kElements, { in.mat }, &elements))
+    std::vector<PayElement> elements;
+    if (!readPayElements(session.paye, in.mat, &elements))
         return false;
     if (elements.empty()) {
         if (!replaceLines(session, in.mat, {}))
@@ -398,15 +350,16 @@ bool ComputePayslip(
     std::vector<PayslipLine> lines;
     lines.reserve(elements.size());
     QString sb = u"0"_s; // no base salary paid yet for this employee
-    for (const QStringList& row : elements) {
-        lines.push_back(elementLine(row, in, rules, sb));
-        steps.advance(10, u"Enregistrement de la rubrique : "_s + lines.back().code);
+    for (const PayElement& element : elements) {
+        lines.push_back(elementLine(element, in, rules, sb));
+        steps.advance(
+            10, u"Enregistrement de la rubrique : "_s + QString::number(lines.back().code));
     }
 
     steps.advance(10, u"Calcul de la base ss"_s);
     const QString ssBase = socialSecurityBase(lines);
     steps.advance(10, u"Enregistrement de la base ss"_s);
-    PayslipLine* socialSecurity = findLine(lines, kSocialSecurity);
+    PayslipLine* socialSecurity = findLine(lines, RubricCode::SocialSecurity);
     if (socialSecurity)
         socialSecurity->base = ssBase;
 
@@ -432,16 +385,16 @@ bool ComputePayslip(
     const qint64 key = mul(integerValue(irgBase.size() > 3 ? irgBase.chopped(3) : QString()), 10);
 
     steps.advance(10, u"Calcul de l'IRG ..."_s);
-    if (PayslipLine* incomeTax = findLine(lines, kIncomeTax)) {
+    if (PayslipLine* incomeTax = findLine(lines, RubricCode::IncomeTax)) {
         QString tax = u"0"_s;
         if (rules.hasScale && key > rules.scaleTop) {
             tax = QString::number(taxAboveScale(key, rules.scaleTop, rules.scaleTopTax));
         } else {
-            Rows rows;
-            if (!CheckDatabaseQuery(session.irg, kScaleRow, { QString::number(key) }, &rows))
+            std::optional<QString> stored;
+            if (!readScaleTax(session.irg, key, &stored))
                 return false;
-            if (!rows.empty())
-                tax = rows.back().value(1);
+            if (stored)
+                tax = *stored;
         }
         steps.advance(10, u"Enregistrement de la base IRG..."_s);
         incomeTax->base = irgBase;
@@ -465,14 +418,14 @@ void CalculateOneEmployee(Session& session, const QString& mat, Progress& employ
     }
     if (!periodAccepted(session))
         return;
-    QStringList person;
-    if (!queryFirstRow(session.pers, kEmployee, { mat }, &person))
+    const auto person = findEmployee(session.pers, mat);
+    if (!person)
         return;
-    const PayInputs inputs = PreparePayInputs(session, mat, person.value(20));
-    Rows blocked;
-    if (!CheckDatabaseQuery(session.bloc, kBlocked, { mat }, &blocked))
+    const PayInputs inputs = PreparePayInputs(session, mat, person->salbase);
+    const auto blocked = isPayBlocked(session.bloc, mat);
+    if (!blocked)
         return;
-    if (!blocked.empty()) {
+    if (*blocked) {
         session.dialogs().message(u"Paye bloquée"_s, u"La paye de ce salarié est bloquée ! "_s);
         return;
     }
@@ -494,33 +447,32 @@ void CalculateAllEmployees(Session& session, Progress& employee, Progress& run)
     run.setValue(qRound(runValue));
 
     PayRules rules;
-    Rows people;
-    Rows blockedRows;
-    Rows owners;
-    if (!rules.load(session) || !CheckDatabaseQuery(session.pers, kEmployees, {}, &people)
-        || !CheckDatabaseQuery(session.bloc, kAllBlocked, {}, &blockedRows)
-        || !CheckDatabaseQuery(session.bul, kLineOwners, {}, &owners))
+    std::vector<BlockedPay> blockedPays;
+    QStringList owners;
+    if (!rules.load(session) || !readBlockedPays(session.bloc, &blockedPays)
+        || !readLineOwners(session.bul, &owners))
         return;
+    const std::vector<Employee> people = allEmployees(session.pers);
     QSet<QString> blocked;
-    for (const QStringList& row : blockedRows)
-        blocked.insert(row.value(1));
+    for (const BlockedPay& pay : blockedPays)
+        blocked.insert(pay.mat);
     // Every line of the month is replaced: lines of matricules no longer in the personnel
     // table go now, each employee's are replaced in his own transaction below.
     QSet<QString> mats;
-    for (const QStringList& person : people)
-        mats.insert(person.value(0));
-    for (const QStringList& owner : owners)
-        if (!mats.contains(owner.value(0)))
-            CheckDataBaseUpdate(session.bul, kDeleteLines, { owner.value(0) });
+    for (const Employee& person : people)
+        mats.insert(person.mat);
+    for (const QString& owner : owners)
+        if (!mats.contains(owner))
+            deletePayslipLinesOf(session.bul, owner);
 
     run.setStatus(u"Initialisation des bulletins de paie..."_s);
     runValue += 1.0f;
     run.setValue(qRound(runValue));
 
-    for (const QStringList& person : people) {
-        const PayInputs inputs = PreparePayInputs(session, person.value(0), person.value(20));
+    for (const Employee& person : people) {
+        const PayInputs inputs = PreparePayInputs(session, person.mat, person.salbase);
         if (blocked.contains(inputs.mat)) {
-            CheckDataBaseUpdate(session.bul, kDeleteLines, { inputs.mat });
+            deletePayslipLinesOf(session.bul, inputs.mat);
             continue;
         }
         runValue += float(session.randomStep(30)) + 1.0f;

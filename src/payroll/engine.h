@@ -38,13 +38,13 @@ struct PayRubric {
 
 // A formula-10 rubric: its contribution is a rate of the social-security base.
 struct Contribution {
-    QString code;
+    int code = 0;
     QString imp;
 };
 
 // The month's rules, read once per calculation: nothing changes them while it runs.
 struct PayRules {
-    QHash<QString, PayRubric> rubrics; // by code, as Frub holds it
+    QHash<int, PayRubric> rubrics; // by code
     std::vector<Contribution> contributions; // in the table's order
     bool hasScale = false; // Firg holds at least one row
     qint64 scaleTop = 0; // its largest key

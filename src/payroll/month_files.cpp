@@ -35,7 +35,7 @@ void removeStoreLogs(const QString& folder)
 
 } // namespace
 
-bool TransferPreviousMonth(Session& session, Progress& progress)
+bool copyPreviousMonth(Session& session, Progress& progress)
 {
     const Period& period = session.period;
     if (period.month == 1)
@@ -78,7 +78,7 @@ bool TransferPreviousMonth(Session& session, Progress& progress)
     return true;
 }
 
-bool BackupYear(Session& session, Progress& progress)
+bool backupYearFolder(Session& session, Progress& progress)
 {
     progress.setValue(1);
     // The stores keep their latest writes in their logs until checkpointed.

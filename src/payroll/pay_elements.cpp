@@ -1,26 +1,15 @@
 #include "pay_elements.h"
 
+#include "pay_element_table.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
 #include "shell/text.h"
 #include "tables/personnel.h"
-#include "tables/rubrics.h"
+#include "tables/rubric_table.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString selectRubrics = u"SELECT * FROM Frub order by coderub"_s;
-const QString selectEmployee = u"SELECT * FROM Fpers where mat=?"_s;
-const QString selectRubricByCode = u"SELECT * FROM Frub where coderub=?"_s;
-const QString selectRubricByLabel = u"SELECT * FROM Frub where librub=?"_s;
-const QString selectElement = u"SELECT * FROM Fpaye WHERE mat=? and codeRub=?"_s;
-const QString updateElement = u"Update fpaye set mat=?,coderub=?,basenbre=?,taux=?,mnt=?,"
-                              u"librap=? WHERE mat=? And codeRub=?"_s;
-const QString insertElement
-    = u"Insert into fpaye (Mat,CodeRub,BaseNbre,Taux,Mnt,LibRap) values (?,?,?,?,?,?)"_s;
-const QString deleteElement = u"delete from fpaye WHERE mat=? and codeRub=?"_s;
-const QString selectElements = u"SELECT * FROM Fpaye WHERE mat=? order by coderub"_s;
 
 const QString entryError = u"Erreur de saisie"_s;
 const QString baseCaption = u"Base/Nbre:"_s;
@@ -59,7 +48,7 @@ constexpr int baseSalaryCode = 100;
 
 } // namespace
 
-PayrollChoices FillPayrollChoices(Session& session)
+PayrollChoices payrollChoices(Session& session)
 {
     PayrollChoices choices;
     const ReportTable employees = employeeChoices(session, EmployeeOrder::ByMatricule);
@@ -68,45 +57,23 @@ PayrollChoices FillPayrollChoices(Session& session)
 
     choices.rubrics.addColumn(u"Code"_s, 60);
     choices.rubrics.addColumn(rubricColumn, 250);
-    Rows rubrics;
-    CheckDatabaseQuery(session.frub, selectRubrics, {}, &rubrics);
-    for (const QStringList& row : rubrics) {
-        const QString code = row.value(0);
-        // Section rows (x99) and the net pay (500) are totals, never entered.
-        if (code.endsWith(u"99"_s) || integerValue(code) == 500)
-            continue;
-        choices.rubrics.addRow({ code, row.value(1) });
-    }
+    const RubricCatalog catalog = RubricCatalog::read(session.frub);
+    for (const Rubric& rubric : catalog.rubrics())
+        if (rubric.isEnterable())
+            choices.rubrics.addRow({ QString::number(rubric.code), rubric.label });
     return choices;
-}
-
-std::optional<QStringList> findEmployee(Session& session, const QString& mat)
-{
-    QStringList row;
-    if (!queryFirstRow(session.pers, selectEmployee, { mat }, &row))
-        return std::nullopt;
-    return row;
-}
-
-QString employeeFullName(const QStringList& employee)
-{
-    return employee.value(1) + u' ' + employee.value(2);
 }
 
 std::optional<QString> rubricLabelOfCode(Session& session, const QString& code)
 {
-    QStringList row;
-    if (!queryFirstRow(session.frub, selectRubricByCode, { code }, &row))
-        return std::nullopt;
-    return row.value(1);
+    const auto rubric = findRubric(session.frub, code);
+    return rubric ? std::optional(rubric->label) : std::nullopt;
 }
 
 std::optional<QString> rubricCodeOfLabel(Session& session, const QString& label)
 {
-    QStringList row;
-    if (!queryFirstRow(session.frub, selectRubricByLabel, { label }, &row))
-        return std::nullopt;
-    return row.value(0);
+    const auto rubric = findRubricByLabel(session.frub, label);
+    return rubric ? std::optional(QString::number(rubric->code)) : std::nullopt;
 }
 
 QString requiredNumberError(
@@ -137,10 +104,10 @@ SaveOutcome SavePayElement(Session& session, PayElementEntry& entry)
         return refuse(u"Matricule incorrect !"_s);
     if (entry.label.isEmpty())
         return refuse(u"Rubrique incorrecte !"_s);
-    if (!findEmployee(session, entry.mat))
+    if (!employeeExists(session.pers, entry.mat))
         return refuse(u"Matricule incorrect !"_s);
-    QStringList rubric;
-    if (!queryFirstRow(session.frub, selectRubricByCode, { code }, &rubric))
+    const auto rubric = findRubric(session.frub, code);
+    if (!rubric)
         return refuse(u"Code Rubrique inconnu !"_s);
     const std::pair<QString, QString> numbers[] = { { baseCaption, entry.base },
         { rateCaption, entry.rate }, { amountCaption, entry.amount } };
@@ -153,30 +120,25 @@ SaveOutcome SavePayElement(Session& session, PayElementEntry& entry)
     // empty base never refuses rubric 100.
     if (integerValue(code) == baseSalaryCode && integerValue(entry.base) == 0)
         entry.base = QString::number(session.period.workingDays);
-    const QString error = requiredNumberError(
-        int(integerValue(rubric.value(3))), entry.base, entry.rate, entry.amount);
+    const QString error
+        = requiredNumberError(rubric->formulaNumber(), entry.base, entry.rate, entry.amount);
     if (!error.isEmpty())
         return refuse(error);
 
-    const QString base = AmountToCents(entry.base);
-    const QString rate = AmountToCents(entry.rate);
-    const QString amount = AmountToCents(entry.amount);
-    Rows existing;
-    if (!CheckDatabaseQuery(session.paye, selectElement, { entry.mat, code }, &existing))
+    const auto exists = hasPayElement(session.paye, entry.mat, rubric->code);
+    if (!exists)
         return SaveOutcome::Failed;
-    const bool ok = existing.empty()
-        ? CheckDataBaseUpdate(
-            session.paye, insertElement, { entry.mat, code, base, rate, amount, entry.complement })
-        : CheckDataBaseUpdate(session.paye, updateElement,
-            { entry.mat, code, base, rate, amount, entry.complement, entry.mat, code });
-    return ok ? SaveOutcome::Stored : SaveOutcome::Failed;
+    const PayElement element { entry.mat, rubric->code, AmountToCents(entry.base),
+        AmountToCents(entry.rate), AmountToCents(entry.amount), entry.complement };
+    return writePayElement(session.paye, element, *exists) ? SaveOutcome::Stored
+                                                           : SaveOutcome::Failed;
 }
 
 void DeletePayElement(Session& session, const QString& mat, const QString& code)
 {
-    const QStringList key = { mat, QString::number(integerValue(code)) };
-    if (queryHasRow(session.paye, selectElement, key))
-        CheckDataBaseUpdate(session.paye, deleteElement, key);
+    const int rubric = int(integerValue(code));
+    if (hasPayElement(session.paye, mat, rubric).value_or(false))
+        deletePayElementRow(session.paye, mat, rubric);
 }
 
 ReportTable payElementColumns()
@@ -193,15 +155,12 @@ ReportTable payElementColumns()
 ReportTable ListPayElements(Session& session, const QString& mat)
 {
     ReportTable table = payElementColumns();
-    Rows elements;
-    CheckDatabaseQuery(session.paye, selectElements, { mat }, &elements);
-    for (const QStringList& row : elements) {
-        const int code = int(integerValue(row.value(1)));
-        table.addRow(
-            { QString::number(code), LookupRubricLabel(session, code), displayAmount(row.value(2)),
-                displayAmount(row.value(3)), displayAmount(row.value(4)) });
-        if (!row.value(5).isEmpty())
-            table.addRow({ QString(), row.value(5) });
+    const RubricCatalog rubrics = RubricCatalog::read(session.frub);
+    for (const PayElement& e : payElementsOf(session.paye, mat)) {
+        table.addRow({ QString::number(e.code), rubrics.label(e.code), displayAmount(e.base),
+            displayAmount(e.rate), displayAmount(e.amount) });
+        if (!e.complement.isEmpty())
+            table.addRow({ QString(), e.complement }, RowKind::Complement);
     }
     return table;
 }

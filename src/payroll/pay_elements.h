@@ -14,12 +14,7 @@ struct PayrollChoices {
     QStringList matricules;
     ReportTable rubrics; // "Code", label
 };
-PayrollChoices FillPayrollChoices(Session& session);
-
-// The Fpers row of an employee, when he exists.
-std::optional<QStringList> findEmployee(Session& session, const QString& mat);
-// "NOM PRENOMS" of an Fpers row, as the blocking tab and its list show it.
-QString employeeFullName(const QStringList& employee);
+PayrollChoices payrollChoices(Session& session);
 
 // The rubric lookups of the entry fields: the label of a typed code, the code of a typed label.
 std::optional<QString> rubricLabelOfCode(Session& session, const QString& code);

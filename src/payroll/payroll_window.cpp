@@ -9,7 +9,8 @@
 #include "shell/session.h"
 #include "shell/ui_fonts.h"
 #include "shell/widgets.h"
-#include "tables/employee_picker.h"
+#include "tables/employee_table.h"
+#include "tables/personnel.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -310,9 +311,9 @@ QWidget* PayrollWindow::buildBlockingTab()
 
     connect(b.matricule, &QComboBox::activated, this, &PayrollWindow::chooseBlockingEmployee);
     connect(b.blocked, &ReportView::rowChosen, this, &PayrollWindow::chooseBlockedRow);
-    connect(b.block, &QPushButton::clicked, this, &PayrollWindow::blockPay);
-    connect(b.showList, &QPushButton::clicked, this, &PayrollWindow::refreshBlockedList);
-    connect(b.unblock, &QPushButton::clicked, this, &PayrollWindow::unblockPay);
+    connect(b.block, &QPushButton::clicked, this, &PayrollWindow::BlockPay);
+    connect(b.showList, &QPushButton::clicked, this, &PayrollWindow::RefreshBlockedList);
+    connect(b.unblock, &QPushButton::clicked, this, &PayrollWindow::UnblockPay);
     return page;
 }
 
@@ -354,7 +355,7 @@ QWidget* PayrollWindow::buildTransferTab()
     m_transfer.start = button(u"Démarrer le transfert"_s, 200);
     layout->addWidget(m_transfer.start, 0, Qt::AlignLeft);
     layout->addStretch();
-    connect(m_transfer.start, &QPushButton::clicked, this, &PayrollWindow::transferPreviousMonth);
+    connect(m_transfer.start, &QPushButton::clicked, this, &PayrollWindow::TransferPreviousMonth);
     return page;
 }
 
@@ -377,13 +378,13 @@ QWidget* PayrollWindow::buildBackupTab()
     m_backup.start = button(u"Sauvegarder"_s, 200);
     layout->addWidget(m_backup.start, 0, Qt::AlignLeft);
     layout->addStretch();
-    connect(m_backup.start, &QPushButton::clicked, this, &PayrollWindow::backupYear);
+    connect(m_backup.start, &QPushButton::clicked, this, &PayrollWindow::BackupYear);
     return page;
 }
 
 void PayrollWindow::FillPayrollChoices()
 {
-    const PayrollChoices choices = ::FillPayrollChoices(session());
+    const PayrollChoices choices = payrollChoices(session());
     for (QComboBox* box : { m_elements.matricule, m_calculation.matricule, m_blocking.matricule }) {
         box->clear();
         box->addItems(choices.matricules);
@@ -408,21 +409,19 @@ void PayrollWindow::enterPressed()
         saveElement();
 }
 
-// Elements tab
-
 void PayrollWindow::chooseElementsEmployee()
 {
-    const auto employee = findEmployee(session(), m_elements.matricule->currentText());
+    const auto employee = findEmployee(session().pers, m_elements.matricule->currentText());
     if (!employee)
         return;
-    m_elements.nom->setText(employee->value(1));
-    m_elements.prenom->setText(employee->value(2));
+    m_elements.nom->setText(employee->nom);
+    m_elements.prenom->setText(employee->prenom);
     listElements();
 }
 
 void PayrollWindow::pickElementsEmployee()
 {
-    const auto picked = PickEmployee(session(), this);
+    const auto picked = PickEmployee(session());
     if (!picked)
         return;
     m_elements.matricule->setEditText(picked->mat);
@@ -502,21 +501,19 @@ void PayrollWindow::ClearElementFields()
         field->clear();
 }
 
-// Calculation tab
-
 void PayrollWindow::chooseCalculationEmployee()
 {
-    const auto employee = findEmployee(session(), m_calculation.matricule->currentText());
+    const auto employee = findEmployee(session().pers, m_calculation.matricule->currentText());
     if (!employee)
         return;
-    m_calculation.nom->setText(employee->value(1));
-    m_calculation.prenom->setText(employee->value(2));
+    m_calculation.nom->setText(employee->nom);
+    m_calculation.prenom->setText(employee->prenom);
     ShowPayslip();
 }
 
 void PayrollWindow::pickCalculationEmployee()
 {
-    const auto picked = PickEmployee(session(), this);
+    const auto picked = PickEmployee(session());
     if (!picked)
         return;
     m_calculation.matricule->setEditText(picked->mat);
@@ -528,7 +525,7 @@ void PayrollWindow::ShowPayslip()
 {
     Calculation& c = m_calculation;
     c.payslip->setRows({});
-    const auto payslip = ::ShowPayslip(session(), c.matricule->currentText());
+    const auto payslip = buildPayslip(session(), c.matricule->currentText());
     if (!payslip)
         return;
     c.payslip->setTable(payslip->table);
@@ -551,14 +548,12 @@ void PayrollWindow::calculateAll()
     CalculateAllEmployees(session(), employee, run);
 }
 
-// Blocking tab
-
 void PayrollWindow::chooseBlockingEmployee()
 {
     const Blocking& b = m_blocking;
     const QString mat = b.matricule->currentText();
-    if (const auto employee = findEmployee(session(), mat)) {
-        b.name->setText(employeeFullName(*employee));
+    if (const auto employee = findEmployee(session().pers, mat)) {
+        b.name->setText(employee->fullName());
         b.reason->clear();
     }
     if (const auto reason = blockedReason(session(), mat))
@@ -573,51 +568,50 @@ void PayrollWindow::chooseBlockedRow(int row)
     b.reason->setText(b.blocked->text(row, 2));
 }
 
-void PayrollWindow::blockPay()
+void PayrollWindow::BlockPay()
 {
     const Blocking& b = m_blocking;
-    const BlockResult result = BlockPay(session(), b.matricule->currentText(), b.reason->text());
+    const BlockResult result
+        = blockEmployeePay(session(), b.matricule->currentText(), b.reason->text());
     if (result.outcome == BlockResult::ReloadList)
-        refreshBlockedList();
+        RefreshBlockedList();
     else if (result.outcome == BlockResult::AppendRow)
         b.blocked->appendRow(result.row);
 }
 
-void PayrollWindow::unblockPay()
+void PayrollWindow::UnblockPay()
 {
     const Blocking& b = m_blocking;
-    UnblockPay(session(), b.matricule->currentText());
-    refreshBlockedList();
+    unblockEmployeePay(session(), b.matricule->currentText());
+    RefreshBlockedList();
     b.matricule->setEditText(QString());
     b.name->clear();
     b.reason->clear();
 }
 
-void PayrollWindow::refreshBlockedList()
+void PayrollWindow::RefreshBlockedList()
 {
-    m_blocking.blocked->setTable(RefreshBlockedList(session()));
+    m_blocking.blocked->setTable(blockedList(session()));
 }
 
-// Transfer and backup tabs
-
-void PayrollWindow::transferPreviousMonth()
+void PayrollWindow::TransferPreviousMonth()
 {
     QLabel* file = m_transfer.file;
     BarProgress progress(m_transfer.bar, [file](const QString& text) { file->setText(text); });
     // The employees are those of the previous month now.
-    if (TransferPreviousMonth(session(), progress))
+    if (copyPreviousMonth(session(), progress))
         FillPayrollChoices();
 }
 
-void PayrollWindow::backupYear()
+void PayrollWindow::BackupYear()
 {
     QGroupBox* frame = m_backup.frame;
     BarProgress progress(m_backup.bar, [frame](const QString& text) { frame->setTitle(text); });
-    BackupYear(session(), progress);
+    backupYearFolder(session(), progress);
 }
 
-void OpenPayrollWindow(Session& session, QWidget* parent)
+void OpenPayrollWindow(Session& session, int tab, QWidget* parent)
 {
     PayrollWindow window(session, parent);
-    window.run(session.tabRequest);
+    window.run(tab);
 }

@@ -104,12 +104,12 @@ private:
 
     void chooseBlockingEmployee();
     void chooseBlockedRow(int row);
-    void blockPay();
-    void unblockPay();
-    void refreshBlockedList();
+    void BlockPay();
+    void UnblockPay();
+    void RefreshBlockedList();
 
-    void transferPreviousMonth();
-    void backupYear();
+    void TransferPreviousMonth();
+    void BackupYear();
 
     Elements m_elements {};
     Calculation m_calculation {};
@@ -118,5 +118,5 @@ private:
     Backup m_backup {};
 };
 
-// Opens the window on the session's tab request and returns when it closes.
-void OpenPayrollWindow(Session& session, QWidget* parent);
+// Opens the window on the tab and returns when it closes.
+void OpenPayrollWindow(Session& session, int tab, QWidget* parent = nullptr);

@@ -1,42 +1,20 @@
 #include "payslip.h"
 
+#include "payslip_lines.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
 #include "shell/text.h"
-#include "tables/rubrics.h"
+#include "tables/rubric_table.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString selectLines = u"SELECT * FROM Fbul WHERE mat=?"_s;
-const QString selectOrderedLines = u"SELECT * FROM Fbul WHERE mat=? order by coderub"_s;
-const QString sumGains = u"SELECT SUM(gi+gni) FROM Fbul WHERE mat=?"_s;
-const QString sumDeductions = u"SELECT SUM(ri+rni) FROM Fbul WHERE mat=?"_s;
-const QString sumSocialSecurityBase
-    = u"SELECT SUM(baseNbre) FROM Fbul WHERE mat=? and coderub=300"_s;
 
 constexpr Rgb separatorGrey = rgb(159, 159, 159);
 constexpr Rgb separatorBlack = rgb(0, 0, 0);
 constexpr Rgb totalsGrey = rgb(233, 233, 233);
 
 enum Column { CodeColumn, LabelColumn, BaseColumn, RateColumn, GainsColumn, DeductionsColumn };
-
-bool positive(const QString& text)
-{
-    return integerValue(text) > 0;
-}
-
-// The four numbers of a line as shown: only amounts of at least 1.00 appear.
-QString shown(const QString& cents, bool grouped)
-{
-    if (!positive(cents))
-        return {};
-    const QString decimal = CentsToAmount(cents);
-    if (integerValue(decimal) == 0)
-        return {};
-    return grouped ? GroupThousands(decimal) : decimal;
-}
 
 } // namespace
 
@@ -52,54 +30,46 @@ ReportTable payslipColumns()
     return table;
 }
 
-std::optional<Payslip> ShowPayslip(Session& session, const QString& mat)
+std::optional<Payslip> buildPayslip(Session& session, const QString& mat)
 {
-    if (mat.isEmpty() && !queryHasRow(session.bul, selectLines, { mat })) {
+    if (mat.isEmpty() && !hasPayslipLines(session.bul, mat)) {
         session.dialogs().message(u"Erreur"_s, u"Sélectionnez un matricule ! "_s);
         return std::nullopt;
     }
     Payslip payslip { payslipColumns(), QString(), QString() };
     ReportTable& table = payslip.table;
 
-    Rows lines;
-    CheckDatabaseQuery(session.bul, selectOrderedLines, { mat }, &lines);
-    for (const QStringList& line : lines) {
-        const int code = int(integerValue(line.value(1)));
-        // A line carries one amount; should it carry several, the last positive column wins.
-        QString gains = u"0"_s;
-        QString deductions = u"0"_s;
-        for (int column = 4; column <= 7; ++column) {
-            const QString amount = line.value(column);
-            if (!positive(amount))
-                continue;
-            const bool gain = column <= 5;
-            (gain ? gains : deductions) = amount;
-            (gain ? deductions : gains) = u"0"_s;
-        }
-        table.addRow(
-            { QString::number(code), LookupRubricLabel(session, code), shown(line.value(2), true),
-                shown(line.value(3), false), shown(gains, true), shown(deductions, true) });
-        if (!line.value(8).isEmpty())
-            table.addRow({ QString(), line.value(8) });
+    const RubricCatalog rubrics = RubricCatalog::read(session.frub);
+    for (const PayslipLine& line : payslipLinesOf(session.bul, mat)) {
+        const PayslipLine::Shown amounts = line.shown();
+        table.addRow({ QString::number(line.code), rubrics.label(line.code),
+            visibleAmount(line.base), visibleAmount(line.rate, false), visibleAmount(amounts.gain),
+            visibleAmount(amounts.deduction) });
+        if (!line.complement.isEmpty())
+            table.addRow({ QString(), line.complement }, RowKind::Complement);
     }
 
     // Totals in 64 bits: they count every amount, negative ones and hidden ones included.
-    const QString gainsTotal = queryText(session.bul, sumGains, { mat });
-    const QString deductionsTotal = queryText(session.bul, sumDeductions, { mat });
-    const qint64 net = integerValue(gainsTotal) - integerValue(deductionsTotal);
+    const LineFilter employee { mat, std::nullopt, std::nullopt };
+    const qint64 gainsTotal = SumPayslipLines(session.bul, LineAmount::Gains, employee).value_or(0);
+    const qint64 deductionsTotal
+        = SumPayslipLines(session.bul, LineAmount::Deductions, employee).value_or(0);
+    const qint64 net = gainsTotal - deductionsTotal;
 
-    ReportRow& separator
-        = table.addRow({ QString(), QString(), QString(), QString(), QString(), QString() });
+    ReportRow& separator = table.addEmptyRow();
     for (int column = CodeColumn; column <= DeductionsColumn; ++column)
         separator.cells[size_t(column)].background
             = column >= GainsColumn ? separatorBlack : separatorGrey;
-    ReportRow& totals = table.addRow({ QString(), QString(), QString(), u"TOTAUX"_s,
-        displayAmount(gainsTotal), displayAmount(deductionsTotal) });
+    ReportRow& totals
+        = table.addRow({ QString(), QString(), QString(), u"TOTAUX"_s, displayAmount(gainsTotal),
+                           displayAmount(deductionsTotal) },
+            RowKind::Total);
     totals.cells[GainsColumn].background = totalsGrey;
     totals.cells[DeductionsColumn].background = totalsGrey;
 
-    payslip.socialSecurityBase
-        = displayAmount(queryText(session.bul, sumSocialSecurityBase, { mat })) + u' ';
-    payslip.net = displayAmount(QString::number(net)) + u' ';
+    const auto ssBase = SumPayslipLines(session.bul, LineAmount::Base,
+        LineFilter { mat, RubricCode::SocialSecurity, std::nullopt });
+    payslip.socialSecurityBase = displayAmount(ssBase.value_or(0)) + u' ';
+    payslip.net = displayAmount(net) + u' ';
     return payslip;
 }

@@ -20,4 +20,4 @@ ReportTable payslipColumns();
 
 // Builds the employee's payslip from his stored lines. None, after telling the operator,
 // when the matricule is empty (unless some line carries an empty one).
-std::optional<Payslip> ShowPayslip(Session& session, const QString& mat);
+std::optional<Payslip> buildPayslip(Session& session, const QString& mat);

@@ -1,6 +1,8 @@
 #include "parameters.h"
 
+#include "parameter_table.h"
 #include "shell/dialogs.h"
+#include "shell/employer_table.h"
 #include "shell/text.h"
 
 #include <cmath>
@@ -8,17 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kSelectParameters = u"SELECT * FROM fparms order by no"_s;
-const QString kSelectParameter = u"SELECT * FROM fparms Where no=?"_s;
-const QString kUpdateParameter
-    = u"update fparms set no=?,nomparam=?,taux=?,Apmois=?,Apannee=? Where no=?"_s;
-const QString kInsertParameter
-    = u"insert into fparms (No,nomparam,taux,ApMois,ApAnnee)values (?,?,?,?,?)"_s;
-const QString kDeleteParameter = u"delete from fparms Where no=?"_s;
-// Femp holds one row; the condition matches it whatever its number, short of the text "X".
-const QString kUpdateEmployer
-    = u"update femp set numemp=?,denomination=?,raisonsociale=?,adresse=? Where numemp<>?"_s;
 
 QString flag(bool ticked)
 {
@@ -71,16 +62,14 @@ ParameterList buildParameterList(Session& session)
     list.table.addColumn(u"N° d'ordre"_s, 70, Align::Centre);
     list.table.addColumn(u"Paramètre"_s, 100);
     list.table.addColumn(u"Taux (%)"_s, 70, Align::Right);
-    Rows rows;
-    CheckDatabaseQuery(session.fparms, kSelectParameters, {}, &rows);
-    for (const QStringList& row : rows) {
-        list.table.addRow(
-            { row.value(0).trimmed(), row.value(1).trimmed(), shownParameterRate(row.value(2)) });
-        list.stored.push_back({ row.value(0).trimmed(), row.value(1), row.value(2) });
+    const std::vector<Parameter> parameters = allParameters(session.fparms);
+    for (const Parameter& p : parameters) {
+        list.table.addRow({ p.number.trimmed(), p.name.trimmed(), shownParameterRate(p.rate) });
+        list.stored.push_back({ p.number.trimmed(), p.name, p.rate });
     }
-    if (!rows.empty()) {
-        list.monthly = integerValue(rows.back().value(3)) == 1;
-        list.annual = integerValue(rows.back().value(4)) == 1;
+    if (!parameters.empty()) {
+        list.monthly = integerValue(parameters.back().monthly) == 1;
+        list.annual = integerValue(parameters.back().annual) == 1;
     }
     return list;
 }
@@ -106,7 +95,7 @@ QString parametersRefusal(const ParametersForm& form)
     return {};
 }
 
-bool saveParameters(Session& session, const ParametersForm& form)
+bool storeParameters(Session& session, const ParametersForm& form)
 {
     const QString refusal = parametersRefusal(form);
     if (!refusal.isEmpty()) {
@@ -118,20 +107,14 @@ bool saveParameters(Session& session, const ParametersForm& form)
     session.employer.name = e.name;
     session.employer.company = e.company;
     session.employer.address = e.address;
-    CheckDataBaseUpdate(
-        session.femp, kUpdateEmployer, { e.number, e.name, e.company, e.address, u"X"_s });
-
+    writeEmployer(session.femp, e);
     const ParameterEntry& p = form.entry;
-    const QStringList values
-        = { p.order, p.name, storedRate(p.rate), flag(form.monthly), flag(form.annual) };
-    if (queryHasRow(session.fparms, kSelectParameter, { p.order }))
-        CheckDataBaseUpdate(session.fparms, kUpdateParameter, values + QStringList { p.order });
-    else
-        CheckDataBaseUpdate(session.fparms, kInsertParameter, values);
+    writeParameter(session.fparms,
+        { p.order, p.name, storedRate(p.rate), flag(form.monthly), flag(form.annual) });
     return true;
 }
 
-void deleteParameter(Session& session, const QString& order)
+void removeParameter(Session& session, const QString& order)
 {
-    CheckDataBaseUpdate(session.fparms, kDeleteParameter, { order });
+    deleteParameterRow(session.fparms, order);
 }

@@ -45,7 +45,7 @@ QString parametersRefusal(const ParametersForm& form);
 // Checks the form, stopping at the first failure ("Erreur"); once it passes, takes the
 // employer values into the session, stores them in Femp and writes the parameter (replacing
 // the one of the same order number). False when a check refused the form.
-bool saveParameters(Session& session, const ParametersForm& form);
+bool storeParameters(Session& session, const ParametersForm& form);
 
 // Deletes the parameters of that order number, as typed; nothing when none matches.
-void deleteParameter(Session& session, const QString& order);
+void removeParameter(Session& session, const QString& order);

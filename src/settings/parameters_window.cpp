@@ -115,7 +115,7 @@ void ParametersWindow::SaveParameters()
     form.entry = { m_order->text(), m_parameter->text(), m_rate->text() };
     form.monthly = m_monthly->isChecked();
     form.annual = m_annual->isChecked();
-    if (!saveParameters(session(), form))
+    if (!storeParameters(session(), form))
         return;
     RefreshParameterList();
     clearEntry();
@@ -123,7 +123,7 @@ void ParametersWindow::SaveParameters()
 
 void ParametersWindow::DeleteParameter()
 {
-    deleteParameter(session(), m_order->text());
+    removeParameter(session(), m_order->text());
     clearEntry();
     RefreshParameterList();
 }

@@ -17,6 +17,20 @@ bool RecordingDialogs::askYesNo(const QString& title, const QString& text)
     return yes;
 }
 
+std::optional<int> RecordingDialogs::chooseRow(const QString& title, const ReportTable& list)
+{
+    m_entries.push_back({ title, QString(), true });
+    m_lastList = list;
+    if (m_choices.empty())
+        return std::nullopt;
+    const QString wanted = m_choices.front();
+    m_choices.pop_front();
+    for (size_t row = 0; row < list.rows.size(); ++row)
+        if (!wanted.isEmpty() && list.text(row, 0) == wanted)
+            return int(row);
+    return std::nullopt;
+}
+
 PrintTarget RecordingDialogs::choosePrintTarget(const QString& jobName)
 {
     m_printRequests.push_back(jobName);
@@ -69,6 +83,12 @@ bool StderrDialogs::askYesNo(const QString& title, const QString& text)
 {
     message(title, text);
     return false;
+}
+
+std::optional<int> StderrDialogs::chooseRow(const QString& title, const ReportTable&)
+{
+    message(title, QString());
+    return std::nullopt;
 }
 
 PrintTarget StderrDialogs::choosePrintTarget(const QString&)

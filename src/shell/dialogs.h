@@ -1,8 +1,12 @@
 #pragma once
 
+#include "report_table.h"
+
 #include <QString>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -30,6 +34,9 @@ public:
     virtual void message(const QString& title, const QString& text) = 0;
     // A Yes/No question; true for Yes.
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
+    // A list to choose from (the employee picker): the row the operator clicks, none when he
+    // closes it.
+    virtual std::optional<int> chooseRow(const QString& title, const ReportTable& list) = 0;
     // The print dialog for a job of that name; Cancelled when the operator cancels.
     virtual PrintTarget choosePrintTarget(const QString& jobName) = 0;
     // A folder, or an empty text when cancelled.
@@ -40,8 +47,8 @@ public:
         = 0;
 };
 
-// Keeps every (title, text) and answers questions from a script; unanswered questions get No,
-// unanswered print dialogs and file choices are cancelled.
+// Keeps every (title, text) and answers from a script: unanswered questions get No, unanswered
+// lists are closed, unanswered print dialogs and file choices are cancelled.
 class RecordingDialogs : public Dialogs {
 public:
     struct Entry {
@@ -52,12 +59,17 @@ public:
 
     void message(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
+    std::optional<int> chooseRow(const QString& title, const ReportTable& list) override;
     PrintTarget choosePrintTarget(const QString& jobName) override;
     QString chooseFolder(const QString& title) override;
     QString chooseSaveFile(
         const QString& title, const QString& proposedName, const QString& filter) override;
 
     void answerNext(bool yes) { m_answers.push_back(yes); }
+    // The next list gets the row whose first cell is the text; closed when there is none.
+    void chooseNext(const QString& firstCell) { m_choices.push_back(firstCell); }
+    // The last list shown.
+    const ReportTable& lastList() const { return m_lastList; }
     // The next print dialog prints to this PDF file; an empty path cancels it.
     void printToPdfNext(const QString& path) { m_printTargets.push_back(path); }
     // The next folder or save-file choice.
@@ -75,6 +87,8 @@ public:
 private:
     std::vector<Entry> m_entries;
     std::deque<bool> m_answers;
+    std::deque<QString> m_choices;
+    ReportTable m_lastList;
     std::deque<QString> m_printTargets;
     std::deque<QString> m_files;
     std::vector<QString> m_printRequests;
@@ -86,6 +100,7 @@ class StderrDialogs : public Dialogs {
 public:
     void message(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
+    std::optional<int> chooseRow(const QString& title, const ReportTable& list) override;
     PrintTarget choosePrintTarget(const QString& jobName) override;
     QString chooseFolder(const QString& title) override;
     QString chooseSaveFile(

@@ -42,9 +42,7 @@ void copyInto(const QDir& source, const QDir& destination, const QString& prefix
             copyInto(QDir(entry.filePath()), QDir(target), name + u'/', recursive, result);
             continue;
         }
-        if (replaceFile(entry.filePath(), destination.filePath(entry.fileName())))
-            ++result.copied;
-        else
+        if (!replaceFile(entry.filePath(), destination.filePath(entry.fileName())))
             result.failed << name;
     }
 }

@@ -5,7 +5,6 @@
 
 struct CopyResult {
     bool ok = false;      // every file was copied
-    int copied = 0;       // files copied
     QStringList failed;   // files (relative to the source) that could not be copied
     QString error;        // why the copy could not start, when it could not
 };

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-void ModuleRegistry::open(Module module, Session& session, QWidget* parent) const
+void ModuleRegistry::open(Module module, Session& session, int tab, QWidget* parent) const
 {
     const auto it = m_openers.find(module);
     if (it == m_openers.end()) {
@@ -22,15 +22,13 @@ void ModuleRegistry::open(Module module, Session& session, QWidget* parent) cons
                                   u"Ce module n'est pas encore disponible dans cette version."_s);
         return;
     }
-    it->second(session, parent);
+    it->second(session, tab, parent);
 }
 
 void dispatchModule(Session& session, const ModuleRegistry& registry, Module module, int tab,
                     QWidget* parent)
 {
-    session.tabRequest = tab;
-    registry.open(module, session, parent);
-    session.tabRequest = 0;
+    registry.open(module, session, tab, parent);
 }
 
 MainWindow::MainWindow(Session& session, const ModuleRegistry& registry)

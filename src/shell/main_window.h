@@ -9,20 +9,19 @@
 class Session;
 
 // Which function opens each module window. main() registers the windows; tests register
-// recorders. Each opener reads the session's tab request and returns when its window closes.
+// recorders. Each opener shows its window on the tab it is given and returns when it closes.
 class ModuleRegistry {
 public:
-    using Opener = std::function<void(Session&, QWidget* parent)>;
+    using Opener = std::function<void(Session&, int tab, QWidget* parent)>;
     void set(Module module, Opener opener) { m_openers[module] = std::move(opener); }
     bool has(Module module) const { return m_openers.count(module) != 0; }
-    void open(Module module, Session& session, QWidget* parent) const;
+    void open(Module module, Session& session, int tab, QWidget* parent) const;
 
 private:
     std::map<Module, Opener> m_openers;
 };
 
-// Sets the tab request, opens the module window, and sets the request back to 0 once the
-// window has closed, so a picture button always opens a window on its first tab.
+// Opens the module window on the tab a menu item asks for (0 for the picture buttons).
 void dispatchModule(Session& session, const ModuleRegistry& registry, Module module, int tab,
                     QWidget* parent);
 

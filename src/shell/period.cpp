@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "file_copy.h"
+#include "period_table.h"
 #include "text.h"
 #include "vocabulary.h"
 
@@ -12,15 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kMaxYear = u"SELECT max(annee) FROM Fref"_s;
-const QString kMaxMonth = u"SELECT max(mois) FROM Fref where annee=?"_s;
-const QString kPeriodRow = u"SELECT * from Fref where annee=? and mois=?"_s;
-const QString kYearRows = u"SELECT * FROM Fref where annee=?"_s;
-const QString kAnyRow = u"SELECT * FROM Fref"_s;
-const QString kMonthRow = u"SELECT * FROM Fref where mois=? and annee=?"_s;
-const QString kUpdateDays = u"Update fref set jo=?,hn=? where mois=? and annee=?"_s;
-const QString kInsertPeriod = u"INSERT INTO Fref (mois,annee,jo,hn,datenum) values (?,?,?,?,?)"_s;
 
 QString monthFolderName(const QString& year, int month)
 {
@@ -47,26 +39,19 @@ bool openReferenceStore(Session& session)
 {
     if (session.openReference())
         return true;
-    session.dialogs().message(u"Erreur"_s, u"Ouverture fichier de référence >> fref.db impossible !"_s
-                                               + session.fref.errorText());
+    session.dialogs().message(u"Erreur"_s,
+        u"Ouverture fichier de référence >> fref.db impossible !"_s + session.fref.errorText());
     return false;
 }
 
 PeriodEntry periodPrefill(Session& session)
 {
-    const qint64 year = integerValue(queryText(session.fref, kMaxYear));
-    qint64 month = 0;
-    if (year > 0)
-        month = integerValue(queryText(session.fref, kMaxMonth, {QString::number(year)}));
-
     PeriodEntry entry;
-    QStringList row;
-    if (queryFirstRow(session.fref, kPeriodRow, {QString::number(year), QString::number(month)},
-                      &row)) {
-        entry.monthName = monthNames().value(int(integerValue(row.value(0))) - 1);
-        entry.year = row.value(1);
-        entry.days = row.value(2);
-        entry.hours = row.value(3);
+    if (const auto latest = latestPeriod(session.fref)) {
+        entry.monthName = monthNames().value(int(integerValue(latest->month)) - 1);
+        entry.year = latest->year;
+        entry.days = latest->days;
+        entry.hours = latest->hours;
     } else {
         const QDate today = session.today();
         entry.monthName = monthNames().value(today.month() - 1);
@@ -114,33 +99,23 @@ void ProvisionNewYear(Session& session, const Period& period)
     const QString previous = QString::number(period.year - 1);
     QDir().mkdir(session.absolutePath(period.yearText));
     copyFolder(session.absolutePath(previous + u"/dataP"_s),
-               session.absolutePath(period.yearText + u"/dataP"_s), false);
+        session.absolutePath(period.yearText + u"/dataP"_s), false);
     copyFolder(session.absolutePath(monthFolderName(previous, 12)),
-               session.absolutePath(monthFolderName(period.yearText, 1)), false);
-    CheckDataBaseUpdate(session.fref, kInsertPeriod,
-                        {u"01"_s, period.yearText, QString::number(period.workingDays),
-                         QString::number(period.workingHours),
-                         QString::number(periodDateValue(1, period.year))});
+        session.absolutePath(monthFolderName(period.yearText, 1)), false);
+    insertNewYearPeriod(session.fref, period.yearText, period.workingDays, period.workingHours,
+        periodDateValue(1, period.year));
 }
 
 bool recordPeriod(Session& session, const Period& period)
 {
     session.period = period;
-    const QString days = QString::number(period.workingDays);
-    const QString hours = QString::number(period.workingHours);
-    const QString month = QString::number(period.month);
-
-    if (!queryHasRow(session.fref, kAnyRow))
+    if (!hasAnyPeriod(session.fref))
         provisionFromTemplate(session, period);
-    else if (!queryHasRow(session.fref, kYearRows, {period.yearText}))
+    else if (!hasPeriodInYear(session.fref, period.yearText))
         ProvisionNewYear(session, period);
 
-    if (queryHasRow(session.fref, kMonthRow, {month, period.yearText}))
-        CheckDataBaseUpdate(session.fref, kUpdateDays, {days, hours, month, period.yearText});
-    else
-        CheckDataBaseUpdate(session.fref, kInsertPeriod,
-                            {month, period.yearText, days, hours,
-                             QString::number(periodDateValue(period.month, period.year))});
+    writePeriod(session.fref, period.month, period.yearText, period.workingDays,
+        period.workingHours, periodDateValue(period.month, period.year));
 
     const QString target = session.absolutePath(session.monthFolder());
     if (QFileInfo(target).isDir())
@@ -152,7 +127,7 @@ bool recordPeriod(Session& session, const Period& period)
     // A half-made month would open next time as if it were complete.
     if (copy.error.isEmpty())
         QDir(target).removeRecursively();
-    session.dialogs().message(u"Erreur de transfert"_s, u"La paye du mois de "_s + period.monthName
-                                                             + u" n'a pas pu être générée !"_s);
+    session.dialogs().message(u"Erreur de transfert"_s,
+        u"La paye du mois de "_s + period.monthName + u" n'a pas pu être générée !"_s);
     return false;
 }

@@ -1,5 +1,7 @@
 #include "qt_dialogs.h"
 
+#include "list_choice_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -21,6 +23,13 @@ bool QtDialogs::askYesNo(const QString& title, const QString& text)
     box.setAccessibleName(title);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<int> QtDialogs::chooseRow(const QString& title, const ReportTable& list)
+{
+    ListChoiceDialog dialog(title, list, QApplication::activeWindow());
+    dialog.exec();
+    return dialog.choice();
 }
 
 PrintTarget QtDialogs::choosePrintTarget(const QString& jobName)

@@ -8,6 +8,7 @@ class QtDialogs : public Dialogs {
 public:
     void message(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
+    std::optional<int> chooseRow(const QString& title, const ReportTable& list) override;
     PrintTarget choosePrintTarget(const QString& jobName) override;
     QString chooseFolder(const QString& title) override;
     QString chooseSaveFile(

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "dialogs.h"
+#include "employer_table.h"
 #include "text.h"
 #include "vocabulary.h"
 
@@ -23,12 +24,11 @@ Period Period::make(int month, int year, int workingDays, int workingHours)
 
 Employer Employer::defaults()
 {
-    return Employer{u"0000000000"_s, u"SARL ABC"_s, QString(), u"CHLEF"_s, 0};
+    return Employer { u"0000000000"_s, u"SARL ABC"_s, QString(), u"CHLEF"_s, 0 };
 }
 
 Session::Session(QString appDir, Dialogs& dialogs)
-    : m_appDir(QDir(appDir).absolutePath()), m_dialogs(&dialogs),
-      m_random(std::random_device{}())
+    : m_appDir(QDir(appDir).absolutePath()), m_dialogs(&dialogs), m_random(std::random_device {}())
 {
     setDialogs(dialogs);
 }
@@ -57,16 +57,16 @@ int Session::randomStep(int maximum)
 
 bool Session::openReference()
 {
-    return fref.open(absolutePath(fref.fileName()), fref.fileName());
+    return fref.open(absolutePath(fref.fileName()));
 }
 
 bool Session::openStore(Store& store, const QString& folder)
 {
     const QString relative = folder + u'/' + store.fileName();
-    if (store.open(absolutePath(relative), relative))
+    if (store.open(absolutePath(relative)))
         return true;
-    m_dialogs->message(u"Erreur"_s, u"Ouverture base de données impossible ! ("_s + relative
-                                        + u")    "_s + store.errorText());
+    m_dialogs->message(u"Erreur"_s,
+        u"Ouverture base de données impossible ! ("_s + relative + u")    "_s + store.errorText());
     return false;
 }
 
@@ -102,29 +102,21 @@ void Session::checkpointAll()
 
 void Session::loadEmployer()
 {
-    employer = Employer::defaults();
-    QStringList row;
-    if (!queryFirstRow(femp, u"SELECT * FROM Femp"_s, {}, &row))
-        return;
-    employer.number = row.value(0);
-    employer.name = row.value(1);
-    employer.company = row.value(2);
-    employer.address = row.value(3);
-    employer.colour = integerValue(row.value(4));
+    employer = readEmployer(femp).value_or(Employer::defaults());
 }
 
 std::array<Store*, 7> Session::sharedStores()
 {
-    return {&frub, &fbank, &femp, &fdas, &fcumbul, &ftrim, &fparms};
+    return { &frub, &fbank, &femp, &fdas, &fcumbul, &ftrim, &fparms };
 }
 
 std::array<Store*, 6> Session::monthStores()
 {
-    return {&pers, &paye, &bul, &irg, &bloc, &recap};
+    return { &pers, &paye, &bul, &irg, &bloc, &recap };
 }
 
 std::array<Store*, 14> Session::allStores()
 {
-    return {&fref, &frub, &fbank, &femp, &fdas, &fcumbul, &ftrim,
-            &fparms, &pers, &paye, &bul, &irg, &bloc, &recap};
+    return { &fref, &frub, &fbank, &femp, &fdas, &fcumbul, &ftrim, &fparms, &pers, &paye, &bul,
+        &irg, &bloc, &recap };
 }

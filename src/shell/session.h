@@ -35,8 +35,8 @@ struct Employer {
 };
 
 // Everything a run shares: the application folder, the open stores, the period, the
-// employer values, the dialog seam, the random source of the progress steps and the tab
-// request. Built at start-up and passed to every window and operation.
+// employer values, the dialog seam and the random source of the progress steps. Built at
+// start-up and passed to every window and operation.
 class Session {
 public:
     Session(QString appDir, Dialogs& dialogs);
@@ -56,7 +56,8 @@ public:
 
     // A whole number from 0 to maximum, both included: the random part of progress steps.
     int randomStep(int maximum);
-    std::mt19937& random() { return m_random; }
+    // Tests seed the steps to repeat a run exactly.
+    void seedRandom(std::uint32_t seed) { m_random.seed(seed); }
 
     // Folders of the current period, relative to the application folder.
     QString yearFolder() const { return period.yearText; }
@@ -96,8 +97,6 @@ public:
 
     Period period;
     Employer employer = Employer::defaults();
-    // The tab the next module window shows first; set by the menu, reset after each event.
-    int tabRequest = 0;
 
 private:
     bool openStore(Store& store, const QString& folder);

@@ -36,7 +36,7 @@ QString run(Store& store, const QString& sql, const QStringList& params, Rows* r
     for (int i = 0; i < params.size(); ++i) {
         encoded.append(params[i].toUtf8());
         sqlite3_bind_text(stmt, i + 1, encoded.back().constData(),
-                          static_cast<int>(encoded.back().size()), SQLITE_STATIC);
+            static_cast<int>(encoded.back().size()), SQLITE_STATIC);
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -60,33 +60,34 @@ QString run(Store& store, const QString& sql, const QStringList& params, Rows* r
 
 } // namespace
 
-Store::Store(QString fileName) : m_fileName(std::move(fileName)) {}
+Store::Store(QString fileName) : m_fileName(std::move(fileName))
+{
+}
 
 Store::~Store()
 {
     close();
 }
 
-bool Store::open(const QString& absolutePath, const QString& displayPath)
+bool Store::open(const QString& absolutePath)
 {
     close();
     m_path = absolutePath;
-    m_displayPath = displayPath.isEmpty() ? absolutePath : displayPath;
     sqlite3* db = nullptr;
     // One thread uses each connection: no need for SQLite's own locking on every call.
     const int rc = sqlite3_open_v2(absolutePath.toUtf8().constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        m_openError = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                         : QString::fromUtf8(sqlite3_errstr(rc));
+        m_openError
+            = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
         return false;
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // The write-ahead log keeps every commit atomic without a disk flush per commit; a
     // crash or power cut loses at most the last commits, never half of one.
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(
+        db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     // A file that is not a database only shows up at the first read.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
         != SQLITE_OK) {
@@ -130,7 +131,7 @@ sqlite3_stmt* Store::prepare(const QString& sql, QString* error)
     sqlite3_stmt* stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()),
-                           SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
+            SQLITE_PREPARE_PERSISTENT, &stmt, nullptr)
         != SQLITE_OK) {
         if (error)
             *error = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -181,8 +182,8 @@ bool queryFirstRow(Store& store, const QString& sql, const QStringList& params, 
     return true;
 }
 
-QString queryText(Store& store, const QString& sql, const QStringList& params,
-                  const QString& fallback)
+QString queryText(
+    Store& store, const QString& sql, const QStringList& params, const QString& fallback)
 {
     QStringList row;
     if (!queryFirstRow(store, sql, params, &row) || row.isEmpty())
@@ -193,6 +194,17 @@ QString queryText(Store& store, const QString& sql, const QStringList& params,
 bool queryHasRow(Store& store, const QString& sql, const QStringList& params)
 {
     return queryFirstRow(store, sql, params, nullptr);
+}
+
+QStringList queryFirstColumn(Store& store, const QString& sql, const QStringList& params)
+{
+    Rows rows;
+    CheckDatabaseQuery(store, sql, params, &rows);
+    QStringList values;
+    values.reserve(qsizetype(rows.size()));
+    for (const QStringList& row : rows)
+        values << row.value(0);
+    return values;
 }
 
 Transaction::Transaction(Store& store) : m_store(store)

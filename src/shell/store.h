@@ -21,9 +21,9 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // Opens the file at absolutePath; displayPath is the relative path used in messages.
-    // On failure the store stays closed and errorText() holds the database's error text.
-    bool open(const QString& absolutePath, const QString& displayPath = QString());
+    // Opens the file at absolutePath. On failure the store stays closed and errorText() holds
+    // the database's error text.
+    bool open(const QString& absolutePath);
     void close();
     bool isOpen() const { return m_db != nullptr; }
 
@@ -33,7 +33,6 @@ public:
 
     const QString& fileName() const { return m_fileName; }
     const QString& path() const { return m_path; }
-    const QString& displayPath() const { return m_displayPath; }
     QString errorText() const;
 
     void setDialogs(Dialogs* dialogs) { m_dialogs = dialogs; }
@@ -48,7 +47,6 @@ private:
 
     QString m_fileName;
     QString m_path;
-    QString m_displayPath;
     QString m_openError;
     sqlite3* m_db = nullptr;
     Dialogs* m_dialogs = nullptr;
@@ -58,8 +56,8 @@ private:
 // Runs a read query with the params bound in order to its "?" marks and appends the rows
 // to *rows. On failure shows the database's error text titled "Erreur CheckDatabaseQuery"
 // and returns false; the caller goes on with what it has.
-bool CheckDatabaseQuery(Store& store, const QString& sql, const QStringList& params = {},
-                        Rows* rows = nullptr);
+bool CheckDatabaseQuery(
+    Store& store, const QString& sql, const QStringList& params = {}, Rows* rows = nullptr);
 // Runs a statement that changes data. On failure shows the database's error text titled
 // "Erreur CheckDataBaseUpdate " and returns false.
 bool CheckDataBaseUpdate(Store& store, const QString& sql, const QStringList& params = {});
@@ -68,8 +66,10 @@ bool CheckDataBaseUpdate(Store& store, const QString& sql, const QStringList& pa
 // the first column of the first row (fallback when there is none).
 bool queryFirstRow(Store& store, const QString& sql, const QStringList& params, QStringList* row);
 QString queryText(Store& store, const QString& sql, const QStringList& params = {},
-                  const QString& fallback = QString());
+    const QString& fallback = QString());
 bool queryHasRow(Store& store, const QString& sql, const QStringList& params = {});
+// The first column of every row.
+QStringList queryFirstColumn(Store& store, const QString& sql, const QStringList& params = {});
 
 // Groups the statements of one store into one transaction; rolls back unless committed.
 class Transaction {

@@ -7,7 +7,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // True when the leading number of the text (C-style prefix parse, "." as decimal point)
 // is zero or absent: every digit of the mantissa is 0.
@@ -164,6 +167,21 @@ qint64 integerValue(const QString& text)
 QString displayAmount(const QString& cents)
 {
     return GroupThousands(CentsToAmount(cents));
+}
+
+QString displayAmount(qint64 cents)
+{
+    return displayAmount(QString::number(cents));
+}
+
+QString visibleAmount(const QString& cents, bool grouped)
+{
+    if (integerValue(cents) <= 0)
+        return {};
+    const QString decimal = CentsToAmount(cents);
+    if (integerValue(decimal) == 0)
+        return {};
+    return grouped ? GroupThousands(decimal) : decimal;
 }
 
 QString numberFieldError(const QString& caption, const QString& text, bool allowEmpty)

@@ -24,6 +24,10 @@ qint64 integerValue(const QString& text);
 
 // Display shorthand used by every list: hundredths to grouped text ("150050" -> "1 500.50").
 QString displayAmount(const QString& cents);
+QString displayAmount(qint64 cents);
+// An amount as payslips and journals show it: only amounts of at least 1.00 appear, grouped
+// by thousands unless told otherwise (rates are not).
+QString visibleAmount(const QString& cents, bool grouped = true);
 
 // A number field of a form may be stored when it is empty (where allowEmpty) or numeric with
 // at most 15 integer digits. Returns the message that refuses it, naming the field, or an

@@ -1,5 +1,8 @@
 #include "personnel.h"
 
+#include "bank_table.h"
+#include "payroll/pay_element_table.h"
+#include "payroll/payslip_lines.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
 #include "shell/text.h"
@@ -7,55 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kSelectEmployee = u"SELECT * FROM Fpers WHERE Mat=?"_s;
-const QString kUpdateEmployee
-    = u"Update FPers set nom=?,prenom=?,datenais=?,adresse=?,wilaya=?,fonc=?,af=?,clas=?,ech=?,"
-      "dateent=?,datesor=?,motifsor=?,statut=?,sf=?,enf=?,numss=?,sexe=?,numcpte=?,bank=?,"
-      "salbase=?,modep=? WHERE Mat=?"_s;
-const QString kInsertEmployee
-    = u"INSERT INTO FPers (Mat,Nom,Prenom,DateNais,Adresse,Wilaya,Fonc,Af,Clas,Ech,DateEnt,"
-      "DateSor,MotifSor,Statut,Sf,Enf,Numss,Sexe,NumCpte,Bank,Salbase,modep) "
-      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_s;
-const QString kSelectBank = u"SELECT * FROM Fbank WHERE bank=?"_s;
-const QString kInsertBank = u"INSERT INTO Fbank (bank) VALUES (?)"_s;
-const QString kDeleteEmployee = u"Delete from fpers WHERE Mat=?"_s;
-const QString kDeleteElements = u"Delete from fpaye WHERE Mat=?"_s;
-const QString kDeleteLines = u"Delete from fbul WHERE Mat=?"_s;
-const QString kEmployeesByMatricule = u"SELECT * FROM Fpers order by mat"_s;
-const QString kEmployeesByName = u"SELECT * FROM Fpers order by nom,prenom"_s;
-const QString kUsedFunctions
-    = u"SELECT DISTINCT Fonc FROM Fpers WHERE Fonc<>? AND Fonc<>? ORDER BY Fonc"_s;
-const QString kUsedAssignments
-    = u"SELECT DISTINCT Af FROM Fpers WHERE Af<>? AND Af<>? ORDER BY Af"_s;
-const QString kBankNames = u"SELECT DISTINCT bank FROM Fbank WHERE bank<>? ORDER BY bank"_s;
-
-// Fpers column positions.
-enum Column {
-    Mat,
-    Nom,
-    Prenom,
-    DateNais,
-    Adresse,
-    Wilaya,
-    Fonc,
-    Af,
-    Clas,
-    Ech,
-    DateEnt,
-    DateSor,
-    MotifSor,
-    Statut,
-    Sf,
-    Enf,
-    Numss,
-    Sexe,
-    NumCpte,
-    Bank,
-    Salbase,
-    Modep,
-    ColumnCount
-};
 
 QString orDefault(const QString& text, const QString& fallback)
 {
@@ -76,28 +30,9 @@ QString familyText(const QString& code)
     return {};
 }
 
-Rows employees(Session& session, EmployeeOrder order)
-{
-    Rows rows;
-    CheckDatabaseQuery(session.pers,
-        order == EmployeeOrder::ByMatricule ? kEmployeesByMatricule : kEmployeesByName, {}, &rows);
-    return rows;
-}
-
-QStringList firstColumn(Store& store, const QString& sql, const QStringList& params)
-{
-    Rows rows;
-    CheckDatabaseQuery(store, sql, params, &rows);
-    QStringList values;
-    values.reserve(qsizetype(rows.size()));
-    for (const QStringList& r : rows)
-        values << r.value(0);
-    return values;
-}
-
-// The 22 Fpers values in column order: codes from the first letter of the combo texts,
-// "x" and "0" in the empty fields that have them, the salary in hundredths.
-QStringList employeeValues(const EmployeeEntry& e)
+// The stored row of the form: codes from the first letter of the combo texts, "x" and "0" in
+// the empty fields that have them, the salary in hundredths.
+Employee employeeRow(const EmployeeEntry& e)
 {
     const QString x = u"x"_s;
     const QString zero = u"0"_s;
@@ -115,19 +50,19 @@ QStringList employeeValues(const EmployeeEntry& e)
 
 QString employeeEntryError(const EmployeeEntry& entry)
 {
-    const QStringList v = employeeValues(entry);
+    const Employee v = employeeRow(entry);
     const QString salary = entry.salary.trimmed();
     const QString salaryError = numberFieldError(QString::fromUtf16(kSalaryCaption), salary, false);
-    const bool hasBank = !v[Bank].isEmpty();
-    const bool hasAccount = !v[NumCpte].isEmpty();
+    const bool hasBank = !v.bank.isEmpty();
+    const bool hasAccount = !v.numCpte.isEmpty();
 
     // Every check runs; the operator is told the last one that failed.
     const std::pair<bool, QString> checks[] = {
-        { !v[Mat].isEmpty(), u"Matricule incorrect !"_s },
-        { !v[Nom].isEmpty(), u"Nom de salarié incorrect !"_s },
-        { !v[Prenom].isEmpty(), u"Prénom incorrect !"_s },
-        { v[Statut] == u"P" || v[Statut] == u"T", u"Statut incorrect !"_s },
-        { v[Sf] == u"C" || v[Sf] == u"M" || v[Sf] == u"D" || v[Sf] == u"V",
+        { !v.mat.isEmpty(), u"Matricule incorrect !"_s },
+        { !v.nom.isEmpty(), u"Nom de salarié incorrect !"_s },
+        { !v.prenom.isEmpty(), u"Prénom incorrect !"_s },
+        { v.statut == u"P" || v.statut == u"T", u"Statut incorrect !"_s },
+        { v.sf == u"C" || v.sf == u"M" || v.sf == u"D" || v.sf == u"V",
             u"Situation familiale incorrecte !"_s },
         { !(hasBank && !hasAccount), u"N° de compte incorrect !"_s },
         { !(hasAccount && !hasBank), u"Banque incorrecte !"_s },
@@ -142,67 +77,57 @@ QString employeeEntryError(const EmployeeEntry& entry)
     return message;
 }
 
-bool SaveEmployee(Session& session, const EmployeeEntry& entry)
+bool storeEmployee(Session& session, const EmployeeEntry& entry)
 {
     const QString error = employeeEntryError(entry);
     if (!error.isEmpty()) {
         session.dialogs().message(u"Erreur"_s, error);
         return false;
     }
-    const QStringList values = employeeValues(entry);
-    const QString& mat = values[Mat];
-    bool written;
-    if (queryHasRow(session.pers, kSelectEmployee, { mat }))
-        written = CheckDataBaseUpdate(session.pers, kUpdateEmployee, values.mid(1) << mat);
-    else
-        written = CheckDataBaseUpdate(session.pers, kInsertEmployee, values);
-
+    const Employee employee = employeeRow(entry);
+    const bool written = writeEmployee(session.pers, employee);
     // Cash-paid employees add the empty name once too; the combos leave it out.
-    const QString& bank = values[Bank];
-    if (!queryHasRow(session.fbank, kSelectBank, { bank }))
-        CheckDataBaseUpdate(session.fbank, kInsertBank, { bank });
+    addBankIfMissing(session.fbank, employee.bank);
     return written;
 }
 
-std::optional<EmployeeEntry> LoadEmployee(Session& session, const QString& mat)
+std::optional<EmployeeEntry> readEmployeeEntry(Session& session, const QString& mat)
 {
-    QStringList row;
-    if (!queryFirstRow(session.pers, kSelectEmployee, { mat.trimmed() }, &row))
+    const auto found = findEmployee(session.pers, mat.trimmed());
+    if (!found)
         return std::nullopt;
-    for (QString& value : row)
-        value = value.trimmed();
-    while (row.size() < ColumnCount)
-        row << QString();
+    const auto v = [](const QString& text) { return text.trimmed(); };
+    const Employee& row = *found;
     EmployeeEntry e;
-    e.mat = row[Mat];
-    e.nom = row[Nom];
-    e.prenom = row[Prenom];
-    e.dateNais = row[DateNais];
-    e.adresse = row[Adresse];
-    e.wilaya = row[Wilaya];
-    e.fonc = row[Fonc];
-    e.af = row[Af];
-    e.clas = row[Clas];
-    e.ech = row[Ech];
-    e.dateEnt = row[DateEnt];
-    e.dateSor = row[DateSor];
-    e.motifSor = row[MotifSor];
-    e.statut = row[Statut] == u"P" ? u"Permanent"_s : u"Temporaire"_s;
-    e.sf = familyText(row[Sf]);
-    e.enf = row[Enf];
-    e.numss = row[Numss];
-    e.sexe = row[Sexe] == u"M" ? u"Masculin"_s : u"Féminin"_s;
-    e.numCpte = row[NumCpte];
-    e.bank = row[Bank];
-    e.salary = CentsToAmount(row[Salbase]);
-    e.cash = row[Modep] == u"E";
+    e.mat = v(row.mat);
+    e.nom = v(row.nom);
+    e.prenom = v(row.prenom);
+    e.dateNais = v(row.dateNais);
+    e.adresse = v(row.adresse);
+    e.wilaya = v(row.wilaya);
+    e.fonc = v(row.fonc);
+    e.af = v(row.af);
+    e.clas = v(row.clas);
+    e.ech = v(row.ech);
+    e.dateEnt = v(row.dateEnt);
+    e.dateSor = v(row.dateSor);
+    e.motifSor = v(row.motifSor);
+    e.statut = v(row.statut) == u"P" ? u"Permanent"_s : u"Temporaire"_s;
+    e.sf = familyText(v(row.sf));
+    e.enf = v(row.enf);
+    e.numss = v(row.numss);
+    e.sexe = v(row.sexe) == u"M" ? u"Masculin"_s : u"Féminin"_s;
+    e.numCpte = v(row.numCpte);
+    e.bank = v(row.bank);
+    e.salary = CentsToAmount(v(row.salbase));
+    e.cash = v(row.modep) == u"E";
     return e;
 }
 
-bool DeleteEmployee(Session& session, const QString& mat)
+bool removeEmployee(Session& session, const QString& mat)
 {
     const QString key = mat.trimmed();
-    if (!queryHasRow(session.pers, kSelectEmployee, { key })) {
+    if (!employeeExists(session.pers, key)) {
         session.dialogs().message(u"Erreur"_s, u"Matricule introuvable ! "_s);
         return false;
     }
@@ -211,9 +136,9 @@ bool DeleteEmployee(Session& session, const QString& mat)
             "Etes-vous sûr de vouloir supprimer définitivement cet agent?"_s))
         return false;
     // Each delete is tried even when the one before failed; the blocked pay (Fbloc) stays.
-    CheckDataBaseUpdate(session.pers, kDeleteEmployee, { key });
-    CheckDataBaseUpdate(session.paye, kDeleteElements, { key });
-    CheckDataBaseUpdate(session.bul, kDeleteLines, { key });
+    deleteEmployeeRow(session.pers, key);
+    deletePayElementsOf(session.paye, key);
+    deletePayslipLinesOf(session.bul, key);
     return true;
 }
 
@@ -222,10 +147,10 @@ ReportTable employeeChoices(Session& session, EmployeeOrder order)
     ReportTable table;
     table.addColumn(u"Matricule"_s, 60);
     table.addColumn(u"                     Nom et Prénoms"_s, 200);
-    const Rows rows = employees(session, order);
-    table.rows.reserve(rows.size());
-    for (const QStringList& r : rows)
-        table.addRow({ r.value(Mat), r.value(Nom) + u' ' + r.value(Prenom) });
+    const std::vector<Employee> employees = allEmployees(session.pers, order);
+    table.rows.reserve(employees.size());
+    for (const Employee& e : employees)
+        table.addRow({ e.mat, e.fullName() });
     return table;
 }
 
@@ -245,12 +170,12 @@ ReportTable personnelListColumns()
 ReportTable personnelList(Session& session, EmployeeOrder order)
 {
     ReportTable table = personnelListColumns();
-    const Rows rows = employees(session, order);
-    table.rows.reserve(rows.size());
-    for (const QStringList& r : rows) {
-        const auto v = [&r](int column) { return r.value(column).trimmed(); };
-        table.addRow({ v(Mat), v(Nom) + u' ' + v(Prenom), v(DateEnt), v(Fonc),
-            v(Clas) + u'/' + v(Ech), v(Sf) + v(Enf), v(Numss) });
+    const std::vector<Employee> employees = allEmployees(session.pers, order);
+    table.rows.reserve(employees.size());
+    for (const Employee& e : employees) {
+        const auto v = [](const QString& text) { return text.trimmed(); };
+        table.addRow({ v(e.mat), v(e.nom) + u' ' + v(e.prenom), v(e.dateEnt), v(e.fonc),
+            v(e.clas) + u'/' + v(e.ech), v(e.sf) + v(e.enf), v(e.numss) });
     }
     return table;
 }
@@ -261,24 +186,19 @@ ReportTable employeePickerList(Session& session)
     table.addColumn(u"Matricule"_s, 100);
     table.addColumn(u"Nom"_s, 200);
     table.addColumn(u"Prénoms"_s, 200);
-    const Rows rows = employees(session, EmployeeOrder::ByName);
-    table.rows.reserve(rows.size());
-    for (const QStringList& r : rows)
-        table.addRow({ r.value(Mat), r.value(Nom), r.value(Prenom) });
+    const std::vector<Employee> employees = allEmployees(session.pers, EmployeeOrder::ByName);
+    table.rows.reserve(employees.size());
+    for (const Employee& e : employees)
+        table.addRow({ e.mat, e.nom, e.prenom });
     return table;
 }
 
-QStringList usedFunctions(Session& session)
+std::optional<PickedEmployee> PickEmployee(Session& session)
 {
-    return firstColumn(session.pers, kUsedFunctions, { u"x"_s, QString() });
-}
-
-QStringList usedAssignments(Session& session)
-{
-    return firstColumn(session.pers, kUsedAssignments, { u"x"_s, QString() });
-}
-
-QStringList bankNames(Session& session)
-{
-    return firstColumn(session.fbank, kBankNames, { QString() });
+    const ReportTable list = employeePickerList(session);
+    const auto row = session.dialogs().chooseRow(u"Sélectionnez un salarié sur la liste"_s, list);
+    if (!row)
+        return std::nullopt;
+    return PickedEmployee { list.text(size_t(*row), 0), list.text(size_t(*row), 1),
+        list.text(size_t(*row), 2) };
 }

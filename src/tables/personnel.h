@@ -1,5 +1,6 @@
 #pragma once
 
+#include "employee_table.h"
 #include "shell/report_table.h"
 
 #include <QString>
@@ -46,16 +47,14 @@ QString employeeEntryError(const EmployeeEntry& entry);
 // Checks the entry and, when it passes, writes Fpers (update when the matricule exists,
 // else insert) and adds its bank to Fbank when missing. A refused entry is shown once,
 // titled "Erreur". True when the employee was written.
-bool SaveEmployee(Session& session, const EmployeeEntry& entry);
+bool storeEmployee(Session& session, const EmployeeEntry& entry);
 
 // The employee of a matricule as the form shows him; none when Fpers has no such matricule.
-std::optional<EmployeeEntry> LoadEmployee(Session& session, const QString& mat);
+std::optional<EmployeeEntry> readEmployeeEntry(Session& session, const QString& mat);
 
 // Deletes the employee with his pay elements and payslip lines of the month, after the
 // operator confirmed; his blocked pay stays. False when he is unknown or it was declined.
-bool DeleteEmployee(Session& session, const QString& mat);
-
-enum class EmployeeOrder { ByMatricule, ByName };
+bool removeEmployee(Session& session, const QString& mat);
 
 // The employee list beside the form: matricule, then surname and first names.
 ReportTable employeeChoices(Session& session, EmployeeOrder order);
@@ -65,7 +64,11 @@ ReportTable personnelList(Session& session, EmployeeOrder order);
 // The picker's list: matricule, surname, first names as stored, by name.
 ReportTable employeePickerList(Session& session);
 
-// Values already in use, offered by the form's combos so nobody retypes them.
-QStringList usedFunctions(Session& session);
-QStringList usedAssignments(Session& session);
-QStringList bankNames(Session& session);
+struct PickedEmployee {
+    QString mat;
+    QString nom;
+    QString prenom;
+};
+// Shows the picker's list, titled "Sélectionnez un salarié sur la liste", and returns the
+// employee clicked; none when it was closed.
+std::optional<PickedEmployee> PickEmployee(Session& session);

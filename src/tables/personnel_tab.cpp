@@ -1,5 +1,6 @@
 #include "personnel_tab.h"
 
+#include "bank_table.h"
 #include "shell/module_window.h"
 #include "shell/report_view.h"
 #include "shell/session.h"
@@ -166,8 +167,8 @@ PersonnelTab::PersonnelTab(Session& session, QWidget* parent) : QWidget(parent),
     for (QObject* source : m_enterChain.keys())
         source->installEventFilter(this);
 
-    connect(validate, &QPushButton::clicked, this, &PersonnelTab::saveEmployee);
-    connect(remove, &QPushButton::clicked, this, &PersonnelTab::deleteEmployee);
+    connect(validate, &QPushButton::clicked, this, &PersonnelTab::SaveEmployee);
+    connect(remove, &QPushButton::clicked, this, &PersonnelTab::DeleteEmployee);
     connect(clear, &QPushButton::clicked, this, [this] {
         ClearEmployeeForm();
         m_mat->setFocus();
@@ -175,7 +176,7 @@ PersonnelTab::PersonnelTab(Session& session, QWidget* parent) : QWidget(parent),
     connect(m_sort, &SortOptions::chosen, this, &PersonnelTab::FillEmployeePicker);
     connect(m_list, &ReportView::rowChosen, this, [this](int row) {
         m_mat->setText(m_list->text(row, 0));
-        loadEmployee();
+        LoadEmployee();
     });
 }
 
@@ -186,7 +187,7 @@ bool PersonnelTab::eventFilter(QObject* watched, QEvent* event)
         QWidget* next = m_enterChain.value(watched);
         if (next && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
             if (watched == m_mat)
-                loadEmployee();
+                LoadEmployee();
             next->setFocus();
             return true;
         }
@@ -267,9 +268,9 @@ void PersonnelTab::InitPersonnelTab()
 
 void PersonnelTab::fillUsedValues()
 {
-    setItemsKeepingText(m_fonc, usedFunctions(m_session));
-    setItemsKeepingText(m_af, usedAssignments(m_session));
-    setItemsKeepingText(m_bank, bankNames(m_session));
+    setItemsKeepingText(m_fonc, usedFunctions(m_session.pers));
+    setItemsKeepingText(m_af, usedAssignments(m_session.pers));
+    setItemsKeepingText(m_bank, bankNames(m_session.fbank));
 }
 
 void PersonnelTab::FillEmployeePicker()
@@ -277,24 +278,24 @@ void PersonnelTab::FillEmployeePicker()
     m_list->setTable(employeeChoices(m_session, m_sort->order()));
 }
 
-void PersonnelTab::loadEmployee()
+void PersonnelTab::LoadEmployee()
 {
-    if (const std::optional<EmployeeEntry> employee = LoadEmployee(m_session, m_mat->text()))
+    if (const std::optional<EmployeeEntry> employee = readEmployeeEntry(m_session, m_mat->text()))
         setEntry(*employee);
 }
 
-void PersonnelTab::saveEmployee()
+void PersonnelTab::SaveEmployee()
 {
-    if (!SaveEmployee(m_session, entry()))
+    if (!storeEmployee(m_session, entry()))
         return;
     fillUsedValues();
     FillEmployeePicker();
     ClearEmployeeForm();
 }
 
-void PersonnelTab::deleteEmployee()
+void PersonnelTab::DeleteEmployee()
 {
-    if (!DeleteEmployee(m_session, m_mat->text()))
+    if (!removeEmployee(m_session, m_mat->text()))
         return;
     fillUsedValues();
     FillEmployeePicker();

@@ -47,9 +47,9 @@ public:
     void InitPersonnelTab();
     void FillEmployeePicker();
     // Loads the employee of the "Matricule:" field; an unknown one changes nothing.
-    void loadEmployee();
-    void saveEmployee();
-    void deleteEmployee();
+    void LoadEmployee();
+    void SaveEmployee();
+    void DeleteEmployee();
     // Empties the fields of an employee; status, sex, bank and payment mode stay.
     void ClearEmployeeForm();
 

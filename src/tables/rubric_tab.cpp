@@ -140,7 +140,7 @@ RubricTab::RubricTab(Session& session, QWidget* parent) : QWidget(parent), m_ses
     ModuleWindow::addTitle(layout, u"MISE A JOUR DES PARAMETRES RUBRIQUES"_s);
     layout->addLayout(columns, 1);
 
-    connect(m_validate, &QPushButton::clicked, this, &RubricTab::saveRubric);
+    connect(m_validate, &QPushButton::clicked, this, &RubricTab::SaveRubric);
     connect(m_list, &ReportView::rowChosen, this,
         [this](int row) { LoadRubricForm(m_list->text(row, 0)); });
 }
@@ -184,8 +184,8 @@ void RubricTab::LoadRubricForm(const QString& code)
         setEntry(*rubric);
 }
 
-void RubricTab::saveRubric()
+void RubricTab::SaveRubric()
 {
-    SaveRubric(m_session, entry());
+    storeRubric(m_session, entry());
     FillRubricList();
 }

@@ -26,7 +26,7 @@ public:
     // Fills the form with the rubric of the code; an unknown code changes nothing.
     void LoadRubricForm(const QString& code);
     // "Valider": checks and writes the form, then refills the list whatever the outcome.
-    void saveRubric();
+    void SaveRubric();
 
     ReportView* list() const { return m_list; }
     QComboBox* formulaBox() const { return m_formula; }

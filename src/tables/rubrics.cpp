@@ -1,5 +1,6 @@
 #include "rubrics.h"
 
+#include "rubric_table.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
 #include "shell/text.h"
@@ -10,15 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString kSelectRubric = u"SELECT * FROM Frub WHERE CodeRub=?"_s;
-const QString kSelectAllRubrics = u"SELECT * FROM Frub order by coderub"_s;
-const QString kUpdateRubric
-    = u"Update frub set LibRub=?,AR=?,formule=?,Imp=?,mntfixe=?,basess=?,baseirg=?,tauxfixe=? "
-      "WHERE CodeRub=?"_s;
-const QString kInsertRubric
-    = u"INSERT INTO Frub(CodeRub,LibRub,AR,Formule,Imp,MntFixe,BaseSS,BaseIrg,TauxFixe) "
-      "VALUES (?,?,?,?,?,?,?,?,?)"_s;
 
 constexpr Rgb kSectionColour = rgb(54, 67, 176);
 
@@ -51,10 +43,8 @@ bool isCodeText(const QString& code)
 
 QString LookupRubricLabel(Session& session, int code)
 {
-    QStringList row;
-    if (queryFirstRow(session.frub, kSelectRubric, { QString::number(code) }, &row))
-        return row.value(1);
-    return u"rubrique inconnue code="_s + QString::number(code);
+    const auto rubric = findRubric(session.frub, QString::number(code));
+    return rubric ? rubric->label : unknownRubricLabel(code);
 }
 
 QString rubricEntryError(const RubricEntry& entry)
@@ -88,49 +78,40 @@ QString rubricEntryError(const RubricEntry& entry)
     return message;
 }
 
-bool SaveRubric(Session& session, const RubricEntry& entry)
+bool storeRubric(Session& session, const RubricEntry& entry)
 {
     const QString error = rubricEntryError(entry);
     if (!error.isEmpty()) {
         session.dialogs().message(u"Erreur de saisie"_s, error);
         return false;
     }
-    const QString code = QString::number(integerValue(entry.code.trimmed()));
-    const QString label = entry.label.trimmed().toUpper();
-    const QString ar = entry.gain ? u"A"_s : u"R"_s;
-    const QString formula = u"%1"_s.arg(*formulaValue(entry.formula), 2, 10, QChar(u'0'));
-    const QString imp = yesNo(entry.taxable);
-    const QString amount = AmountToCents(entry.fixedAmount.trimmed());
-    const QString rate = AmountToCents(entry.fixedRate.trimmed());
-    const QString baseSS = yesNo(entry.baseSS);
-    const QString baseIrg = yesNo(entry.baseIrg);
-
-    if (queryHasRow(session.frub, kSelectRubric, { code }))
-        return CheckDataBaseUpdate(session.frub, kUpdateRubric,
-            { label, ar, formula, imp, amount, baseSS, baseIrg, rate, code });
-    return CheckDataBaseUpdate(session.frub, kInsertRubric,
-        { code, label, ar, formula, imp, amount, baseSS, baseIrg, rate });
+    return writeRubric(session.frub,
+        Rubric { int(integerValue(entry.code.trimmed())), entry.label.trimmed().toUpper(),
+            entry.gain ? u"A"_s : u"R"_s,
+            u"%1"_s.arg(*formulaValue(entry.formula), 2, 10, QChar(u'0')), yesNo(entry.taxable),
+            AmountToCents(entry.fixedAmount.trimmed()), yesNo(entry.baseSS), yesNo(entry.baseIrg),
+            AmountToCents(entry.fixedRate.trimmed()) });
 }
 
 std::optional<RubricEntry> loadRubric(Session& session, const QString& code)
 {
-    QStringList row;
-    if (code.trimmed().isEmpty()
-        || !queryFirstRow(session.frub, kSelectRubric, { code.trimmed() }, &row))
+    const auto rubric
+        = code.trimmed().isEmpty() ? std::nullopt : findRubric(session.frub, code.trimmed());
+    if (!rubric)
         return std::nullopt;
     RubricEntry entry;
-    entry.code = row.value(0);
-    entry.label = row.value(1);
-    entry.gain = row.value(2) == u"A";
-    const qint64 formula = integerValue(row.value(3));
+    entry.code = QString::number(rubric->code);
+    entry.label = rubric->label;
+    entry.gain = rubric->ar == u"A";
+    const qint64 formula = rubric->formulaNumber();
     entry.formula = formula >= 0 && formula < formulaLabels().size()
         ? formulaLabels().at(qsizetype(formula))
-        : row.value(3);
-    entry.taxable = row.value(4) == u"O";
-    entry.fixedAmount = CentsToAmount(row.value(5));
-    entry.baseSS = row.value(6) == u"O";
-    entry.baseIrg = row.value(7) == u"O";
-    entry.fixedRate = CentsToAmount(row.value(8));
+        : rubric->formula;
+    entry.taxable = rubric->imp == u"O";
+    entry.fixedAmount = CentsToAmount(rubric->fixedAmount);
+    entry.baseSS = rubric->baseSS == u"O";
+    entry.baseIrg = rubric->baseIrg == u"O";
+    entry.fixedRate = CentsToAmount(rubric->fixedRate);
     return entry;
 }
 
@@ -155,15 +136,15 @@ ReportTable rubricListColumns(RubricListKind kind)
 ReportTable rubricList(Session& session, RubricListKind kind)
 {
     ReportTable table = rubricListColumns(kind);
-    Rows rows;
-    CheckDatabaseQuery(session.frub, kSelectAllRubrics, {}, &rows);
-    for (const QStringList& r : rows) {
-        const QString code = r.value(0);
-        ReportRow& row = table.addRow({ code, r.value(1), r.value(4), r.value(2), r.value(6),
-            r.value(7), CentsToAmount(r.value(5)), CentsToAmount(r.value(8)), r.value(3) });
-        if (code.endsWith(u"99")) {
+    const RubricCatalog catalog = RubricCatalog::read(session.frub);
+    for (const Rubric& r : catalog.rubrics()) {
+        ReportRow& row = table.addRow(
+            { QString::number(r.code), r.label, r.imp, r.ar, r.baseSS, r.baseIrg,
+                CentsToAmount(r.fixedAmount), CentsToAmount(r.fixedRate), r.formula },
+            r.isSection() ? RowKind::Heading : RowKind::Detail);
+        if (r.isSection()) {
             row.foreground = kSectionColour;
-            table.addRow(QStringList(int(table.columns.size())));
+            table.addEmptyRow();
         }
     }
     return table;

@@ -34,7 +34,7 @@ QString rubricEntryError(const RubricEntry& entry);
 
 // Checks the entry and, when it passes, writes Frub (update when the code exists, else
 // insert). A refused entry is shown once, titled "Erreur de saisie". True when written.
-bool SaveRubric(Session& session, const RubricEntry& entry);
+bool storeRubric(Session& session, const RubricEntry& entry);
 
 // The rubric of a code as the form shows it (the formula as its label, amounts as
 // decimals); none when Frub has no such code.

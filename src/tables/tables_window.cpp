@@ -88,8 +88,8 @@ void TablesWindow::FillPersonnelList()
     m_personnelList->setTable(personnelList(session(), m_personnelListSort->order()));
 }
 
-void OpenTablesWindow(Session& session, QWidget* parent)
+void OpenTablesWindow(Session& session, int tab, QWidget* parent)
 {
     TablesWindow window(session, parent);
-    window.run(session.tabRequest);
+    window.run(tab);
 }

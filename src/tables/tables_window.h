@@ -35,5 +35,5 @@ private:
     SortOptions* m_personnelListSort = nullptr;
 };
 
-// Opens the tables window on the session's tab request; returns when it is closed.
-void OpenTablesWindow(Session& session, QWidget* parent = nullptr);
+// Opens the tables window on the tab; returns when it is closed.
+void OpenTablesWindow(Session& session, int tab, QWidget* parent = nullptr);

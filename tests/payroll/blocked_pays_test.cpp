@@ -29,7 +29,7 @@ protected:
 
 TEST_F(BlockedPaysTest, BlockingAddsOneRowAndDeletesThePayslipLines)
 {
-    const BlockResult result = BlockPay(session(), u"0001"_s, u"ABSENCE"_s);
+    const BlockResult result = blockEmployeePay(session(), u"0001"_s, u"ABSENCE"_s);
     EXPECT_EQ(result.outcome, BlockResult::AppendRow);
     EXPECT_EQ(result.row, (QStringList { u"0001"_s, u"BENALI KARIM"_s, u"ABSENCE"_s }));
     EXPECT_EQ(blocked(), (Rows { { u"ABSENCE"_s, u"0001"_s } }));
@@ -42,9 +42,9 @@ TEST_F(BlockedPaysTest, BlockingAddsOneRowAndDeletesThePayslipLines)
 
 TEST_F(BlockedPaysTest, BlockingABlockedPayChangesItsReasonAndDeletesItsLinesAgain)
 {
-    BlockPay(session(), u"0001"_s, u"ABSENCE"_s);
+    blockEmployeePay(session(), u"0001"_s, u"ABSENCE"_s);
     TestFolder::exec(session().bul, u"INSERT INTO Fbul (Mat,CodeRub) VALUES ('0001',100)"_s);
-    const BlockResult result = BlockPay(session(), u"0001"_s, QString());
+    const BlockResult result = blockEmployeePay(session(), u"0001"_s, QString());
     EXPECT_EQ(result.outcome, BlockResult::ReloadList);
     EXPECT_EQ(blocked(), (Rows { { QString(), u"0001"_s } }));
     EXPECT_EQ(lines(u"0001"_s), 0u);
@@ -55,7 +55,7 @@ TEST_F(BlockedPaysTest, BlockingNobodyIsRefused)
     TestFolder::exec(session().bloc, u"INSERT INTO Fbloc VALUES ('ANCIEN', '0009')"_s);
     for (const QString& mat : { QString(), u"0009"_s, u"0001 "_s }) {
         folder.dialogs.clear();
-        EXPECT_EQ(BlockPay(session(), mat, u"X"_s).outcome, BlockResult::Refused);
+        EXPECT_EQ(blockEmployeePay(session(), mat, u"X"_s).outcome, BlockResult::Refused);
         EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
         EXPECT_EQ(folder.dialogs.lastText(), u"Matricule incorrect !"_s);
     }
@@ -65,11 +65,11 @@ TEST_F(BlockedPaysTest, BlockingNobodyIsRefused)
 
 TEST_F(BlockedPaysTest, ListShowsBlockedPaysOfExistingEmployeesAndUnblockingRemovesThem)
 {
-    BlockPay(session(), u"0002"_s, u"CONGE SANS SOLDE"_s);
-    BlockPay(session(), u"0001"_s, u"ABSENCE"_s);
+    blockEmployeePay(session(), u"0002"_s, u"CONGE SANS SOLDE"_s);
+    blockEmployeePay(session(), u"0001"_s, u"ABSENCE"_s);
     TestFolder::exec(session().bloc, u"INSERT INTO Fbloc VALUES ('PARTI', '0009')"_s);
 
-    ReportTable list = RefreshBlockedList(session());
+    ReportTable list = blockedList(session());
     ASSERT_EQ(list.columns.size(), 3u);
     EXPECT_EQ(list.columns[1].title, u"   NOM ET PRENOMS "_s);
     EXPECT_EQ(list.columns[2].title, u" M O T I F "_s);
@@ -78,9 +78,9 @@ TEST_F(BlockedPaysTest, ListShowsBlockedPaysOfExistingEmployeesAndUnblockingRemo
     EXPECT_EQ(list.text(0, 1), u"HADDAD SAMIA"_s);
     EXPECT_EQ(list.text(1, 2), u"ABSENCE"_s);
 
-    UnblockPay(session(), u"0002"_s);
-    UnblockPay(session(), u"0002"_s); // not blocked any more: nothing to say
-    list = RefreshBlockedList(session());
+    unblockEmployeePay(session(), u"0002"_s);
+    unblockEmployeePay(session(), u"0002"_s); // not blocked any more: nothing to say
+    list = blockedList(session());
     ASSERT_EQ(list.rows.size(), 1u);
     EXPECT_EQ(list.text(0, 0), u"0001"_s);
     EXPECT_TRUE(folder.dialogs.entries().empty());

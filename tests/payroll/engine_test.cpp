@@ -92,7 +92,7 @@ protected:
     TestFolder folder;
 };
 
-// ---- One employee's lines: the figures of each formula and the chain of special lines.
+// One employee's lines: the figures of each formula and the chain of special lines.
 
 struct Element {
     int code;
@@ -255,7 +255,7 @@ TEST_F(Engine, ComplementTextIsKeptVerbatim)
     EXPECT_EQ(lines(u"0001"_s).at(0).value(8), complement);
 }
 
-// ---- The drivers: progress, messages, refusals.
+// The drivers: progress, messages, refusals.
 
 TEST_F(Engine, OneEmployeeReportsEachStepOnItsBar)
 {
@@ -422,7 +422,7 @@ TEST_F(Engine, WholeRunDropsLinesOfMatriculesNoLongerEmployed)
     EXPECT_EQ(after.count(u"0001"_s), 1u);
 }
 
-// ---- A generated company: repeat runs, the grouped reads, failures and crashes.
+// A generated company: repeat runs, the grouped reads, failures and crashes.
 
 class EngineCompany : public ::testing::Test {
 protected:

@@ -65,7 +65,7 @@ TEST_F(MonthFilesTest, MarchTransferBringsFebruaryIntoTheOpenStoresAndLeavesJanu
     writeMonth(2, u"F01"_s);
     const auto january = contentOf(folder.path(u"2023/M01"_s));
 
-    EXPECT_TRUE(TransferPreviousMonth(session(), progress));
+    EXPECT_TRUE(copyPreviousMonth(session(), progress));
     EXPECT_EQ(folder.dialogs.lastTitle(), QString());
     EXPECT_EQ(folder.dialogs.texts(), (std::vector<QString> { u"Transfert terminé!"_s }));
     EXPECT_EQ(progress.value(), 400);
@@ -89,7 +89,7 @@ TEST_F(MonthFilesTest, JanuaryTransferDoesNothing)
 {
     folder.openPeriod(2023, 1);
     folder.addEmployee(u"J01"_s, u"JANVIER"_s, u"SEUL"_s, u"100"_s);
-    EXPECT_FALSE(TransferPreviousMonth(session(), progress));
+    EXPECT_FALSE(copyPreviousMonth(session(), progress));
     EXPECT_TRUE(folder.dialogs.entries().empty());
     EXPECT_EQ(progress.value(), 0);
     EXPECT_EQ(TestFolder::rows(session().pers, u"SELECT Mat FROM Fpers"_s).size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(MonthFilesTest, MissingOrEmptyPreviousMonthIsReportedAndNothingChanges)
             ASSERT_TRUE(QDir().mkpath(folder.path(u"2023/M02"_s)));
         }
         folder.dialogs.clear();
-        EXPECT_FALSE(TransferPreviousMonth(session(), progress));
+        EXPECT_FALSE(copyPreviousMonth(session(), progress));
         EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
         EXPECT_TRUE(folder.dialogs.lastText().contains(u"2023/M02"_s));
         EXPECT_EQ(progress.value(), 0);
@@ -118,7 +118,7 @@ TEST_F(MonthFilesTest, BackupCopiesTheYearAndABackupAgainOverwritesIt)
     folder.openPeriod(2023, 3);
     folder.addEmployee(u"0001"_s, u"PREMIERE"_s, u"SAUVEGARDE"_s, u"100"_s);
     ASSERT_FALSE(QFileInfo::exists(folder.path(u"sauvegardes"_s)));
-    EXPECT_TRUE(BackupYear(session(), progress));
+    EXPECT_TRUE(backupYearFolder(session(), progress));
     EXPECT_EQ(folder.dialogs.texts(), (std::vector<QString> { u"Sauvegarde terminée !"_s }));
     EXPECT_EQ(folder.dialogs.lastTitle(), QString());
     EXPECT_EQ(progress.status(), u"Sauvegarde terminée"_s);
@@ -126,7 +126,7 @@ TEST_F(MonthFilesTest, BackupCopiesTheYearAndABackupAgainOverwritesIt)
     EXPECT_TRUE(QFileInfo::exists(folder.path(u"sauvegardes/2023/dataP/frub.db"_s)));
 
     folder.addEmployee(u"0002"_s, u"SECONDE"_s, u"SAUVEGARDE"_s, u"100"_s);
-    EXPECT_TRUE(BackupYear(session(), progress));
+    EXPECT_TRUE(backupYearFolder(session(), progress));
     // The copy holds the latest writes in the store file itself, logs aside.
     const QString backup = folder.path(u"sauvegardes/2023/M03"_s);
     for (const QString& log : QDir(backup).entryList({ u"*-wal"_s, u"*-shm"_s }, QDir::Files))
@@ -143,7 +143,7 @@ TEST_F(MonthFilesTest, BackupReportsAFileItCouldNotCopy)
     folder.openPeriod(2023, 3);
     // A folder where the copy of bul.db should go cannot be replaced by a file.
     ASSERT_TRUE(QDir().mkpath(folder.path(u"sauvegardes/2023/M03/bul.db/x"_s)));
-    EXPECT_FALSE(BackupYear(session(), progress));
+    EXPECT_FALSE(backupYearFolder(session(), progress));
     ASSERT_EQ(folder.dialogs.entries().size(), 1u);
     EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
     EXPECT_TRUE(folder.dialogs.lastText().startsWith(u"Sauvegarde incomplète !"_s));

@@ -235,7 +235,7 @@ TEST_F(PayElementsTest, DeleteRemovesOnlyTheNamedElement)
 
 TEST_F(PayElementsTest, ChoicesOfferEmployeesInOrderAndEnterableRubricsOnly)
 {
-    const PayrollChoices choices = FillPayrollChoices(session());
+    const PayrollChoices choices = payrollChoices(session());
     EXPECT_EQ(choices.matricules, (QStringList { u"0001"_s, u"0002"_s }));
     QStringList codes;
     for (size_t r = 0; r < choices.rubrics.rows.size(); ++r)

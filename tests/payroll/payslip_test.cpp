@@ -42,7 +42,7 @@ TEST_F(PayslipTest, LinesShowOnlyPositiveAmountsOfAtLeastOneDinarAndTheTotalsCou
     line({ u"205"_s, u"50"_s, u"0"_s, u"0"_s, u"50"_s, u"0"_s, u"0"_s, QString() });
     line({ u"300"_s, u"4650000"_s, u"900"_s, u"0"_s, u"0"_s, u"0"_s, u"418500"_s, QString() });
 
-    const auto payslip = ShowPayslip(folder.session(), u"0001"_s);
+    const auto payslip = buildPayslip(folder.session(), u"0001"_s);
     ASSERT_TRUE(payslip);
     const ReportTable& t = payslip->table;
     ASSERT_EQ(t.columns.size(), 6u);
@@ -94,7 +94,7 @@ TEST_F(PayslipTest, DeductionsAboveGainsGiveANegativeNetAndLargeSumsKeepTheirCen
 {
     line({ u"120"_s, u"0"_s, u"0"_s, u"100000"_s, u"0"_s, u"0"_s, u"0"_s, QString() });
     line({ u"310"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"250000"_s, QString() });
-    auto payslip = ShowPayslip(folder.session(), u"0001"_s);
+    auto payslip = buildPayslip(folder.session(), u"0001"_s);
     ASSERT_TRUE(payslip);
     EXPECT_EQ(payslip->net, u"-1 500.00 "_s);
     EXPECT_EQ(payslip->socialSecurityBase, u"0.00 "_s);
@@ -103,7 +103,7 @@ TEST_F(PayslipTest, DeductionsAboveGainsGiveANegativeNetAndLargeSumsKeepTheirCen
     TestFolder::exec(folder.session().bul, u"DELETE FROM Fbul"_s);
     line({ u"100"_s, u"2200"_s, u"0"_s, u"3000000001"_s, u"0"_s, u"0"_s, u"0"_s, QString() });
     line({ u"120"_s, u"0"_s, u"0"_s, u"3000000000"_s, u"0"_s, u"0"_s, u"0"_s, QString() });
-    payslip = ShowPayslip(folder.session(), u"0001"_s);
+    payslip = buildPayslip(folder.session(), u"0001"_s);
     ASSERT_TRUE(payslip);
     EXPECT_EQ(payslip->table.text(3, 4), u"60 000 000.01"_s);
     EXPECT_EQ(payslip->net, u"60 000 000.01 "_s);
@@ -111,7 +111,7 @@ TEST_F(PayslipTest, DeductionsAboveGainsGiveANegativeNetAndLargeSumsKeepTheirCen
 
 TEST_F(PayslipTest, NoLinesGivesEmptyTotalsOrAsksForAMatricule)
 {
-    const auto empty = ShowPayslip(folder.session(), u"0001"_s);
+    const auto empty = buildPayslip(folder.session(), u"0001"_s);
     ASSERT_TRUE(empty);
     ASSERT_EQ(empty->table.rows.size(), 2u);
     EXPECT_EQ(empty->table.text(1, 4), u"0.00"_s);
@@ -120,7 +120,7 @@ TEST_F(PayslipTest, NoLinesGivesEmptyTotalsOrAsksForAMatricule)
     EXPECT_EQ(empty->socialSecurityBase, u"0.00 "_s);
     EXPECT_TRUE(folder.dialogs.entries().empty());
 
-    EXPECT_FALSE(ShowPayslip(folder.session(), QString()));
+    EXPECT_FALSE(buildPayslip(folder.session(), QString()));
     EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
     EXPECT_EQ(folder.dialogs.lastText(), u"Sélectionnez un matricule ! "_s);
 }

@@ -84,7 +84,7 @@ TEST_F(ParametersTest, EachCheckRefusesWithItsMessageAndStoresNothing)
         form.employer.name = u"NOUVEAU NOM"_s;
         c.change(form);
         EXPECT_EQ(parametersRefusal(form), QString::fromUtf16(c.message));
-        EXPECT_FALSE(saveParameters(session(), form));
+        EXPECT_FALSE(storeParameters(session(), form));
         ASSERT_EQ(folder.dialogs.entries().size(), 1u);
         EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
         EXPECT_EQ(folder.dialogs.lastText(), QString::fromUtf16(c.message));
@@ -104,9 +104,9 @@ TEST_F(ParametersTest, AnExistingOrderNumberIsReplacedAndANewOneAdded)
     form.entry = { u"2"_s, u"FORMATION CONTINUE"_s, u"1.5"_s };
     form.monthly = false;
     form.annual = true;
-    ASSERT_TRUE(saveParameters(session(), form));
+    ASSERT_TRUE(storeParameters(session(), form));
     form.entry = { u"12"_s, u"OEUVRES SOCIALES"_s, u"3"_s };
-    ASSERT_TRUE(saveParameters(session(), form));
+    ASSERT_TRUE(storeParameters(session(), form));
 
     EXPECT_EQ(parameters(),
         (Rows {
@@ -123,7 +123,7 @@ TEST_F(ParametersTest, APassingSaveStoresTheEmployerInFempAndInMemory)
     const Rows before = employerRows();
     ASSERT_EQ(before.size(), 1u);
     ParametersForm form = validForm();
-    ASSERT_TRUE(saveParameters(session(), form));
+    ASSERT_TRUE(storeParameters(session(), form));
 
     const Rows after = employerRows();
     ASSERT_EQ(after.size(), 1u);
@@ -143,7 +143,7 @@ TEST_F(ParametersTest, QuotesApostrophesAndSemicolonsAreStoredAndShownExactly)
     form.employer.company = u"SARL \"L'OASIS\"; ÉTS"_s;
     form.employer.address = u"12, RUE D'ALGER; BT \"B\""_s;
     form.entry = { u"5"_s, tricky, u"4"_s };
-    ASSERT_TRUE(saveParameters(session(), form));
+    ASSERT_TRUE(storeParameters(session(), form));
     EXPECT_TRUE(folder.dialogs.entries().empty());
 
     EXPECT_EQ(employerRows()[0][2], form.employer.company);
@@ -156,7 +156,7 @@ TEST_F(ParametersTest, QuotesApostrophesAndSemicolonsAreStoredAndShownExactly)
 
     // Saving the same order number again finds the row despite the quotes in its name.
     form.entry.rate = u"6"_s;
-    ASSERT_TRUE(saveParameters(session(), form));
+    ASSERT_TRUE(storeParameters(session(), form));
     EXPECT_EQ(parameters().size(), 4u);
     EXPECT_EQ(parameters()[3][2], u"6"_s);
 }
@@ -239,16 +239,16 @@ TEST_F(ParametersTest, CommaRateIsStoredWithAPointSoItCountsEverywhere)
 {
     ParametersForm form = validForm();
     form.entry = { u"6"_s, u"TAXE"_s, u"1,5"_s };
-    ASSERT_TRUE(saveParameters(session(), form));
+    ASSERT_TRUE(storeParameters(session(), form));
     EXPECT_EQ(parameters().back()[2], u"1.5"_s);
     EXPECT_FLOAT_EQ(parameterRate(parameters().back()[2]), 1.5f);
 }
 
 TEST_F(ParametersTest, DeleteRemovesTheOrderNumberTypedAndNothingForAnEmptyField)
 {
-    deleteParameter(session(), QString());
+    removeParameter(session(), QString());
     EXPECT_EQ(parameters().size(), 3u);
-    deleteParameter(session(), u"2"_s);
+    removeParameter(session(), u"2"_s);
     const Rows left = parameters();
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0][0], u"1"_s);
@@ -259,7 +259,7 @@ TEST_F(ParametersTest, DeleteRemovesTheOrderNumberTypedAndNothingForAnEmptyField
 TEST_F(ParametersTest, WithoutAnEmployerRowTheValuesLiveInMemoryOnly)
 {
     TestFolder::exec(session().femp, u"DELETE FROM Femp"_s);
-    ASSERT_TRUE(saveParameters(session(), validForm()));
+    ASSERT_TRUE(storeParameters(session(), validForm()));
     EXPECT_TRUE(employerRows().empty());
     EXPECT_EQ(session().employer.name, u"ATLAS"_s);
     EXPECT_TRUE(folder.dialogs.entries().empty());

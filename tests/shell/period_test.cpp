@@ -1,13 +1,9 @@
 #include "shell/period.h"
-#include "shell/period_dialog.h"
 #include "shell/text.h"
 #include "support/test_support.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -252,31 +248,6 @@ TEST_F(PeriodTest, EmployerValuesComeFromFempOrTheDefaults)
     EXPECT_EQ(session().employer.name, u"SARL ABC"_s);
     EXPECT_EQ(session().employer.company, QString());
     EXPECT_EQ(session().employer.address, u"CHLEF"_s);
-}
-
-TEST_F(PeriodTest, DialogShowsThePrefillAndStaysOpenOnAFailure)
-{
-    addPeriodRow(u"2"_s, u"2024"_s, u"20"_s, u"160"_s);
-    PeriodDialog dialog(session());
-    EXPECT_EQ(dialog.windowTitle(), u"Quorix 2021 - Mois de paye..."_s);
-    EXPECT_EQ(dialog.monthBox()->currentText(), u"FEVRIER"_s);
-    EXPECT_EQ(dialog.yearField()->text(), u"2024"_s);
-    EXPECT_EQ(dialog.daysField()->text(), u"20"_s);
-    EXPECT_EQ(dialog.hoursField()->text(), u"160"_s);
-    EXPECT_EQ(dialog.daysField()->accessibleName(), u"Nbre de jours ouvrables:"_s);
-
-    dialog.show();
-    dialog.daysField()->setText(u"31"_s);
-    dialog.validateButton()->click();
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(folder.dialogs.lastText(), u"Le nombre de jours ouvrables semble incorrect ! "_s);
-
-    dialog.daysField()->setText(u"21"_s);
-    dialog.validateButton()->click();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    ASSERT_TRUE(dialog.period());
-    EXPECT_EQ(dialog.period()->monthName, u"FEVRIER"_s);
-    EXPECT_EQ(dialog.period()->workingDays, 21);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ TestFolder::TestFolder()
     EXPECT_TRUE(datagen::copyTree(templateFolder(), m_dir.path(), &error)) << error.toStdString();
     m_session = std::make_unique<Session>(m_dir.path(), dialogs);
     m_session->setToday(QDate(2026, 12, 11));
+    m_session->seedRandom(20231);
 }
 
 void TestFolder::openPeriod(int year, int month, int days, int hours)

@@ -1,3 +1,4 @@
+#include "tables/bank_table.h"
 #include "tables_fixture.h"
 
 #include <functional>
@@ -18,7 +19,7 @@ protected:
     }
     void save(const EmployeeEntry& entry)
     {
-        ASSERT_TRUE(SaveEmployee(session(), entry)) << folder.dialogs.lastText().toStdString();
+        ASSERT_TRUE(storeEmployee(session(), entry)) << folder.dialogs.lastText().toStdString();
     }
 };
 
@@ -68,7 +69,7 @@ TEST_F(PersonnelTest, EveryCheckRunsAndOnlyTheLastFailingMessageIsShown)
         folder.dialogs.clear();
         EmployeeEntry entry = employee(u"E01"_s, u"BENALI"_s, u"KARIM"_s);
         c.change(entry);
-        EXPECT_FALSE(SaveEmployee(session(), entry));
+        EXPECT_FALSE(storeEmployee(session(), entry));
         ASSERT_EQ(folder.dialogs.entries().size(), 1u);
         EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
         EXPECT_EQ(folder.dialogs.lastText(), QString::fromUtf16(c.message));
@@ -105,7 +106,7 @@ TEST_F(PersonnelTest, EveryFieldIsStoredAndLoadedBackWithItsText)
         (QStringList { u"F"_s, u"00400512000987654321"_s, u"BANQUE \"EL BARAKA\"; D'ALGER"_s,
             u"6200050"_s, u"V"_s }));
 
-    const std::optional<EmployeeEntry> loaded = LoadEmployee(session(), entry.mat);
+    const std::optional<EmployeeEntry> loaded = readEmployeeEntry(session(), entry.mat);
     ASSERT_TRUE(loaded);
     EmployeeEntry expected = entry;
     expected.sf = u"Divorcée (e)"_s; // the loaded text is not the list item
@@ -116,7 +117,7 @@ TEST_F(PersonnelTest, EveryFieldIsStoredAndLoadedBackWithItsText)
             e.numCpte, e.bank, e.salary, e.cash ? u"E"_s : u"V"_s };
     };
     EXPECT_EQ(fields(*loaded), fields(expected));
-    EXPECT_EQ(bankNames(session()), (QStringList { u"BANQUE \"EL BARAKA\"; D'ALGER"_s }));
+    EXPECT_EQ(bankNames(session().fbank), (QStringList { u"BANQUE \"EL BARAKA\"; D'ALGER"_s }));
     EXPECT_EQ(employeeChoices(session(), EmployeeOrder::ByName).rows[0].cells[1].text,
         u"O'HARA \"JR\"; X ANNE-MARIE"_s);
 }
@@ -146,13 +147,13 @@ TEST_F(PersonnelTest, LoadShowsTheCodedFieldsAsTexts)
         TestFolder::exec(session().pers,
             u"UPDATE Fpers SET Statut=?, Sf=?, Sexe=?, modep=? WHERE Mat=?"_s,
             c.codes + QStringList { mat });
-        const std::optional<EmployeeEntry> e = LoadEmployee(session(), mat);
+        const std::optional<EmployeeEntry> e = readEmployeeEntry(session(), mat);
         ASSERT_TRUE(e);
         EXPECT_EQ((QStringList { e->statut, e->sf, e->sexe, e->cash ? u"E"_s : u"V"_s }), c.shown);
         EXPECT_EQ(e->sf.isNull(), c.shown[1].isNull());
         EXPECT_EQ(e->salary, u"30000.00"_s);
     }
-    EXPECT_FALSE(LoadEmployee(session(), u"INCONNU"_s));
+    EXPECT_FALSE(readEmployeeEntry(session(), u"INCONNU"_s));
 }
 
 TEST_F(PersonnelTest, SavingAnExistingMatriculeRewritesItsOnlyRow)
@@ -183,7 +184,7 @@ TEST_F(PersonnelTest, ABankNameIsAddedOnceAndOfferedAfterwards)
     third.numCpte = u"333"_s;
     save(third);
     EXPECT_EQ(banks(), (QStringList { u"BNA"_s, u"CPA"_s }));
-    EXPECT_EQ(bankNames(session()), (QStringList { u"BNA"_s, u"CPA"_s }));
+    EXPECT_EQ(bankNames(session().fbank), (QStringList { u"BNA"_s, u"CPA"_s }));
 }
 
 TEST_F(PersonnelTest, FunctionAndAssignmentCombosOfferTheValuesInUse)
@@ -198,10 +199,10 @@ TEST_F(PersonnelTest, FunctionAndAssignmentCombosOfferTheValuesInUse)
         e.af = af;
         save(e);
     }
-    EXPECT_EQ(usedFunctions(session()), (QStringList { u"CHAUFFEUR"_s, u"COMPTABLE"_s }));
-    EXPECT_EQ(usedAssignments(session()), (QStringList { u"FINANCES"_s, u"LOGISTIQUE"_s }));
+    EXPECT_EQ(usedFunctions(session().pers), (QStringList { u"CHAUFFEUR"_s, u"COMPTABLE"_s }));
+    EXPECT_EQ(usedAssignments(session().pers), (QStringList { u"FINANCES"_s, u"LOGISTIQUE"_s }));
     // The empty bank name of cash-paid employees is not offered.
-    EXPECT_TRUE(bankNames(session()).isEmpty());
+    EXPECT_TRUE(bankNames(session().fbank).isEmpty());
 }
 
 class DeleteTest : public PersonnelTest {
@@ -234,7 +235,7 @@ protected:
 TEST_F(DeleteTest, ConfirmedDeleteRemovesTheEmployeeAndHisPayButKeepsHisBlockedPay)
 {
     folder.dialogs.answerNext(true);
-    EXPECT_TRUE(DeleteEmployee(session(), u"E01"_s));
+    EXPECT_TRUE(removeEmployee(session(), u"E01"_s));
     ASSERT_EQ(folder.dialogs.entries().size(), 1u);
     EXPECT_TRUE(folder.dialogs.entries()[0].question);
     EXPECT_EQ(folder.dialogs.lastTitle(), u"Confirmation"_s);
@@ -248,12 +249,12 @@ TEST_F(DeleteTest, ConfirmedDeleteRemovesTheEmployeeAndHisPayButKeepsHisBlockedP
 TEST_F(DeleteTest, DeclinedOrUnknownDeletesNothing)
 {
     folder.dialogs.answerNext(false);
-    EXPECT_FALSE(DeleteEmployee(session(), u"E01"_s));
+    EXPECT_FALSE(removeEmployee(session(), u"E01"_s));
     EXPECT_EQ(counts(u"E01"_s), (std::vector<size_t> { 1, 2, 1, 1 }));
 
     for (const QString& mat : { QString(), u"E99"_s }) {
         folder.dialogs.clear();
-        EXPECT_FALSE(DeleteEmployee(session(), mat));
+        EXPECT_FALSE(removeEmployee(session(), mat));
         ASSERT_EQ(folder.dialogs.entries().size(), 1u); // no question asked
         EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
         EXPECT_EQ(folder.dialogs.lastText(), u"Matricule introuvable ! "_s);
@@ -269,7 +270,7 @@ TEST_F(DeleteTest, EarlierMonthsKeepTheEmployee)
         { TestFolder::rows(session().pers, u"SELECT * FROM Fpers WHERE Mat='E01'"_s)[0] }, &error))
         << error.toStdString();
     folder.dialogs.answerNext(true);
-    ASSERT_TRUE(DeleteEmployee(session(), u"E01"_s));
+    ASSERT_TRUE(removeEmployee(session(), u"E01"_s));
     Store february(u"pers.db"_s);
     ASSERT_TRUE(february.open(folder.path(u"2023/M02/pers.db"_s)));
     EXPECT_EQ(rows(february, u"SELECT Mat FROM Fpers"_s), (Rows { { u"E01"_s } }));

@@ -66,7 +66,7 @@ TEST_F(RubricsTest, EveryCheckRunsAndOnlyTheLastFailingMessageIsShown)
         entry.formula = QString::fromUtf16(c.formula);
         entry.fixedAmount = QString::fromUtf16(c.amount);
         entry.fixedRate = QString::fromUtf16(c.rate);
-        EXPECT_FALSE(SaveRubric(session(), entry));
+        EXPECT_FALSE(storeRubric(session(), entry));
         ASSERT_EQ(folder.dialogs.entries().size(), 1u);
         EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur de saisie"_s);
         EXPECT_EQ(folder.dialogs.lastText(), QString::fromUtf16(c.message));
@@ -112,7 +112,7 @@ TEST_F(RubricsTest, SavesFlagsFormulaAndAmountsInHundredths)
     };
     for (const SavedRubric& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(SaveRubric(session(), c.entry)) << folder.dialogs.lastText().toStdString();
+        EXPECT_TRUE(storeRubric(session(), c.entry)) << folder.dialogs.lastText().toStdString();
         EXPECT_EQ(rubric(c.stored[0]), (Rows { c.stored }));
     }
     EXPECT_TRUE(folder.dialogs.entries().empty());
@@ -122,10 +122,10 @@ TEST_F(RubricsTest, SavingTheSameCodeAgainUpdatesItsOnlyRow)
 {
     RubricEntry entry { u"160"_s, u"PRIME A"_s, true, true, false, false, QString(), QString(),
         QString() };
-    ASSERT_TRUE(SaveRubric(session(), entry));
+    ASSERT_TRUE(storeRubric(session(), entry));
     entry.label = u"PRIME B"_s;
     entry.code = u"0160"_s;
-    ASSERT_TRUE(SaveRubric(session(), entry));
+    ASSERT_TRUE(storeRubric(session(), entry));
     const Rows saved = rubric(u"160"_s);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].value(1), u"PRIME B"_s);
@@ -135,7 +135,7 @@ TEST_F(RubricsTest, LoadShowsTheFormulaLabelAndTheAmountsAsDecimals)
 {
     const RubricEntry saved { u"152"_s, u"PRIME \"SPECIALE\" D'ETE; BIS"_s, false, true, true,
         false, formulaLabels()[10], u"1500,5"_s, u"9"_s };
-    ASSERT_TRUE(SaveRubric(session(), saved));
+    ASSERT_TRUE(storeRubric(session(), saved));
     const std::optional<RubricEntry> loaded = loadRubric(session(), u"152"_s);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->code, u"152"_s);
@@ -160,7 +160,7 @@ TEST_F(RubricsTest, LookupOfAnUnknownCodeNamesTheCode)
 
 TEST_F(RubricsTest, ListColoursEachSectionAndLeavesAnEmptyRowAfterIt)
 {
-    ASSERT_TRUE(SaveRubric(session(),
+    ASSERT_TRUE(storeRubric(session(),
         { u"105"_s, u"PRIME DE RENDEMENT"_s, true, true, true, true, formulaLabels()[3],
             u"1500.5"_s, u"12,25"_s }));
     const ReportTable table = rubricList(session(), RubricListKind::Form);

@@ -3,7 +3,6 @@
 #include "support/test_support.h"
 #include "tables/personnel.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
 
 // Readable rows in test failures.
@@ -44,12 +43,3 @@ protected:
 
     TestFolder folder;
 };
-
-// The control of a window whose accessible name is the caption.
-template <typename W> W* findNamed(QWidget* root, const QString& name)
-{
-    for (W* w : root->findChildren<W*>())
-        if (w->accessibleName() == name)
-            return w;
-    return nullptr;
-}

@@ -28,7 +28,7 @@ protected:
         employee.nom = u"MEZIANE"_s;
         employee.prenom = u"YACINE"_s;
         employee.salary = u"45 000"_s;
-        ASSERT_TRUE(SaveEmployee(folder.session(), employee))
+        ASSERT_TRUE(storeEmployee(folder.session(), employee))
             << folder.dialogs.lastText().toStdString();
         window = std::make_unique<PayrollWindow>(folder.session());
         window->show();

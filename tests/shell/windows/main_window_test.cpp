@@ -22,7 +22,7 @@ protected:
         folder.openPeriod(2023, 3);
         for (Module m : {Module::Tables, Module::Payroll, Module::Reports, Module::Annual,
                          Module::Parameters})
-            registry.set(m, [this, m](Session& s, QWidget*) { opened.push_back({m, s.tabRequest}); });
+            registry.set(m, [this, m](Session&, int tab, QWidget*) { opened.push_back({m, tab}); });
         window = std::make_unique<MainWindow>(folder.session(), registry);
     }
     QPushButton* pictureButton(const QString& tooltip)
@@ -39,7 +39,7 @@ protected:
     std::unique_ptr<MainWindow> window;
 };
 
-TEST_F(MainWindowTest, EveryMenuItemOpensItsWindowOnItsTabAndTheRequestIsReset)
+TEST_F(MainWindowTest, EveryMenuItemOpensItsWindowOnItsTab)
 {
     const std::tuple<const char16_t*, Module, int> items[] = {
         {u"Mise à jour des paramètres", Module::Tables, 0},
@@ -69,7 +69,6 @@ TEST_F(MainWindowTest, EveryMenuItemOpensItsWindowOnItsTabAndTheRequestIsReset)
         opened.clear();
         action->trigger();
         EXPECT_EQ(opened, (std::vector<Opened>{{module, tab}})) << QString::fromUtf16(item).toStdString();
-        EXPECT_EQ(folder.session().tabRequest, 0);
     }
 }
 
@@ -135,7 +134,6 @@ TEST(ModuleRegistry, AModuleNotYetInstalledIsAnnounced)
     ModuleRegistry empty;
     dispatchModule(folder.session(), empty, Module::Annual, 2, nullptr);
     EXPECT_EQ(folder.dialogs.lastText(), u"Ce module n'est pas encore disponible dans cette version."_s);
-    EXPECT_EQ(folder.session().tabRequest, 0);
 }
 
 } // namespace

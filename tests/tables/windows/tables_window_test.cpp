@@ -1,9 +1,10 @@
-#include "tables_fixture.h"
+#include "support/ui_support.h"
+#include "tables/tables_fixture.h"
 
 #include "shell/main_window.h"
 #include "shell/report_view.h"
 #include "shell/ui_fonts.h"
-#include "tables/employee_picker.h"
+#include "shell/list_choice_dialog.h"
 #include "tables/personnel_tab.h"
 #include "tables/rubric_tab.h"
 #include "tables/tables_window.h"
@@ -122,7 +123,7 @@ TEST_F(TablesWindowTest, HasItsTabsTitlesFontsAndColours)
 TEST_F(TablesWindowTest, OpensOnTheRequestedTabFromTheMainWindow)
 {
     ModuleRegistry modules;
-    modules.set(Module::Tables, [](Session& s, QWidget* parent) { OpenTablesWindow(s, parent); });
+    modules.set(Module::Tables, OpenTablesWindow);
     for (int tab = 0; tab < 4; ++tab) {
         int shown = -1;
         int personnelRows = -1;
@@ -134,7 +135,6 @@ TEST_F(TablesWindowTest, OpensOnTheRequestedTabFromTheMainWindow)
         dispatchModule(session(), modules, Module::Tables, tab, nullptr);
         EXPECT_EQ(shown, tab);
         EXPECT_EQ(personnelRows, 0);
-        EXPECT_EQ(session().tabRequest, 0);
     }
 }
 
@@ -329,21 +329,24 @@ TEST_F(TablesWindowTest, EnterMovesAlongThePersonnelFormOnly)
 
 TEST_F(TablesWindowTest, PickerReturnsTheEmployeeClickedOrNoneWhenClosed)
 {
-    whenOpen<EmployeePickerDialog>([](EmployeePickerDialog* picker) {
-        EXPECT_EQ(picker->windowTitle(), u"Sélectionnez un salarié sur la liste"_s);
-        EXPECT_EQ(picker->size(), QSize(920, 500));
-        const ReportTable& table = picker->list()->table();
-        ASSERT_EQ(table.columns.size(), 3u);
-        EXPECT_EQ(table.columns[0].title, u"Matricule"_s);
-        EXPECT_EQ(table.columns[1].title, u"Nom"_s);
-        EXPECT_EQ(table.columns[2].title, u"Prénoms"_s);
-        EXPECT_EQ(table.columns[2].width, 200);
-        picker->close();
-    });
-    EXPECT_FALSE(PickEmployee(session()));
+    const QString title = u"Sélectionnez un salarié sur la liste"_s;
+    ListChoiceDialog picker(title, employeePickerList(session()));
+    EXPECT_EQ(picker.windowTitle(), title);
+    EXPECT_EQ(picker.size(), QSize(920, 500));
+    const ReportTable& table = picker.list()->table();
+    ASSERT_EQ(table.columns.size(), 3u);
+    EXPECT_EQ(table.columns[0].title, u"Matricule"_s);
+    EXPECT_EQ(table.columns[1].title, u"Nom"_s);
+    EXPECT_EQ(table.columns[2].title, u"Prénoms"_s);
+    EXPECT_EQ(table.columns[2].width, 200);
+    picker.list()->chooseRow(1);
+    EXPECT_EQ(picker.choice(), 1);
 
-    whenOpen<EmployeePickerDialog>(
-        [](EmployeePickerDialog* picker) { picker->list()->chooseRow(1); });
+    folder.dialogs.chooseNext(QString());
+    EXPECT_FALSE(PickEmployee(session()));
+    EXPECT_EQ(folder.dialogs.lastTitle(), title);
+
+    folder.dialogs.chooseNext(u"0001"_s);
     const std::optional<PickedEmployee> chosen = PickEmployee(session());
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->mat, u"0001"_s);

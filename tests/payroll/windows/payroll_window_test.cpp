@@ -3,7 +3,6 @@
 #include "shell/report_view.h"
 #include "shell/ui_fonts.h"
 #include "support/test_support.h"
-#include "tables/employee_picker.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,26 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Answers the next employee picker once it shows: chooses the row of the matricule, or
-// closes it.
-void answerPicker(const QString& mat, int attempts = 50)
-{
-    QTimer::singleShot(10, [mat, attempts] {
-        auto* picker = qobject_cast<EmployeePickerDialog*>(QApplication::activeModalWidget());
-        if (!picker) {
-            if (attempts > 0)
-                answerPicker(mat, attempts - 1);
-            else
-                ADD_FAILURE() << "no employee picker";
-            return;
-        }
-        for (int row = 0; row < picker->list()->rowCount(); ++row)
-            if (picker->list()->text(row, 0) == mat)
-                return picker->list()->chooseRow(row);
-        picker->reject();
-    });
-}
 
 void choose(QComboBox* box, const QString& text)
 {
@@ -146,7 +125,7 @@ TEST(OpenPayrollWindow, OpensOnTheRequestedTabThroughTheMainWindowAndClosesOnFer
     folder.openPeriod(2023, 3);
     ModuleRegistry registry;
     registry.set(
-        Module::Payroll, [](Session& s, QWidget* parent) { OpenPayrollWindow(s, parent); });
+        Module::Payroll, OpenPayrollWindow);
     for (int tab = 0; tab <= 4; ++tab) {
         int shown = -1;
         QTimer::singleShot(0, [&shown] {
@@ -157,7 +136,6 @@ TEST(OpenPayrollWindow, OpensOnTheRequestedTabThroughTheMainWindowAndClosesOnFer
         });
         dispatchModule(folder.session(), registry, Module::Payroll, tab, nullptr);
         EXPECT_EQ(shown, tab);
-        EXPECT_EQ(folder.session().tabRequest, 0);
     }
 }
 
@@ -259,20 +237,20 @@ TEST_F(PayrollWindowTest, FieldsFilledByTheTabNeverSetOffTheOtherLookup)
 TEST_F(PayrollWindowTest, EnterInNomOpensThePicker)
 {
     const auto& e = window->elements();
-    answerPicker(u"0001"_s);
+    folder.dialogs.chooseNext(u"0001"_s);
     enter(e.nom);
     EXPECT_EQ(e.matricule->currentText(), u"0001"_s);
     EXPECT_EQ(e.nom->text(), u"HADDAD"_s);
     EXPECT_EQ(e.prenom->text(), u"SAMIA"_s);
     EXPECT_EQ(window->focusWidget(), e.code);
     // Closed without a choice: the fields stay.
-    answerPicker(QString());
+    folder.dialogs.chooseNext(QString());
     enter(e.nom);
     EXPECT_EQ(e.matricule->currentText(), u"0001"_s);
 
     const auto& c = window->calculation();
     window->tabs()->setCurrentIndex(PayrollWindow::CalculationTab);
-    answerPicker(u"0002"_s);
+    folder.dialogs.chooseNext(u"0002"_s);
     enter(c.nom);
     EXPECT_EQ(c.matricule->currentText(), u"0002"_s);
     EXPECT_EQ(c.prenom->text(), u"KARIM"_s);

@@ -1,0 +1,68 @@
+#include "pay_element_table.h"
+
+#include "shell/store.h"
+#include "shell/text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSelectElement = u"SELECT * FROM Fpaye WHERE mat=? and codeRub=?"_s;
+const QString kSelectElements = u"SELECT * FROM Fpaye WHERE mat=? order by coderub"_s;
+const QString kUpdateElement = u"Update fpaye set mat=?,coderub=?,basenbre=?,taux=?,mnt=?,"
+                               u"librap=? WHERE mat=? And codeRub=?"_s;
+const QString kInsertElement
+    = u"Insert into fpaye (Mat,CodeRub,BaseNbre,Taux,Mnt,LibRap) values (?,?,?,?,?,?)"_s;
+const QString kDeleteElement = u"delete from fpaye WHERE mat=? and codeRub=?"_s;
+const QString kDeleteElements = u"Delete from fpaye WHERE Mat=?"_s;
+
+// The physical order of Fpaye.
+enum Column { Mat, CodeRub, BaseNbre, Taux, Mnt, LibRap };
+
+} // namespace
+
+bool readPayElements(Store& paye, const QString& mat, std::vector<PayElement>* elements)
+{
+    Rows rows;
+    const bool ok = CheckDatabaseQuery(paye, kSelectElements, { mat }, &rows);
+    elements->reserve(elements->size() + rows.size());
+    for (const QStringList& r : rows)
+        elements->push_back({ r.value(Mat), int(integerValue(r.value(CodeRub))), r.value(BaseNbre),
+            r.value(Taux), r.value(Mnt), r.value(LibRap) });
+    return ok;
+}
+
+std::vector<PayElement> payElementsOf(Store& paye, const QString& mat)
+{
+    std::vector<PayElement> elements;
+    readPayElements(paye, mat, &elements);
+    return elements;
+}
+
+std::optional<bool> hasPayElement(Store& paye, const QString& mat, int code)
+{
+    Rows rows;
+    if (!CheckDatabaseQuery(paye, kSelectElement, { mat, QString::number(code) }, &rows))
+        return std::nullopt;
+    return !rows.empty();
+}
+
+bool writePayElement(Store& paye, const PayElement& e, bool exists)
+{
+    const QString code = QString::number(e.code);
+    if (exists)
+        return CheckDataBaseUpdate(paye, kUpdateElement,
+            { e.mat, code, e.base, e.rate, e.amount, e.complement, e.mat, code });
+    return CheckDataBaseUpdate(
+        paye, kInsertElement, { e.mat, code, e.base, e.rate, e.amount, e.complement });
+}
+
+bool deletePayElementRow(Store& paye, const QString& mat, int code)
+{
+    return CheckDataBaseUpdate(paye, kDeleteElement, { mat, QString::number(code) });
+}
+
+bool deletePayElementsOf(Store& paye, const QString& mat)
+{
+    return CheckDataBaseUpdate(paye, kDeleteElements, { mat });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class Store;
+
+// One row of Fpaye: what the operator entered for one rubric of one employee.
+struct PayElement {
+    QString mat;
+    int code = 0;
+    QString base; // BaseNbre, hundredths
+    QString rate; // Taux, hundredths
+    QString amount; // Mnt, hundredths
+    QString complement; // LibRap
+};
+
+// The employee's elements in code order; false when the read failed (already reported).
+bool readPayElements(Store& paye, const QString& mat, std::vector<PayElement>* elements);
+std::vector<PayElement> payElementsOf(Store& paye, const QString& mat);
+// Whether the employee has an element for the code; none when the read failed.
+std::optional<bool> hasPayElement(Store& paye, const QString& mat, int code);
+// Replaces the employee's element of that code, or inserts it.
+bool writePayElement(Store& paye, const PayElement& element, bool exists);
+bool deletePayElementRow(Store& paye, const QString& mat, int code);
+bool deletePayElementsOf(Store& paye, const QString& mat);

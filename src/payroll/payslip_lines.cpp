@@ -1,0 +1,208 @@
+#include "payslip_lines.h"
+
+#include "shell/store.h"
+#include "shell/text.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSelectLines = u"SELECT * FROM Fbul WHERE mat=? order by coderub"_s;
+const QString kSelectFirstLine = u"SELECT * FROM Fbul WHERE mat=? LIMIT 1"_s;
+const QString kLinesOfRubric = u"SELECT * FROM Fbul WHERE coderub=? order by mat"_s;
+const QString kLineOwners = u"SELECT Mat FROM Fbul GROUP BY Mat"_s;
+const QString kDeleteLines = u"DELETE FROM Fbul WHERE Mat=?"_s;
+const QString kLineKeys = u"SELECT rowid, CodeRub FROM Fbul WHERE Mat=? ORDER BY rowid"_s;
+const QString kRewriteLine = u"UPDATE Fbul SET BaseNbre=?,Taux=?,Gi=?,Gni=?,Ri=?,Rni=?,LibRap=?,"
+                             "incss=?,incirg=? WHERE rowid=?"_s;
+const QString kInsertLine
+    = u"INSERT INTO Fbul (Mat,CodeRub,BaseNbre,Taux,Gi,Gni,Ri,Rni,LibRap,incss,incirg) "
+      "VALUES (?,?,?,?,?,?,?,?,?,?,?)"_s;
+
+// The physical order of Fbul.
+enum Column { Mat, CodeRub, BaseNbre, Taux, Gi, Gni, Ri, Rni, LibRap, Incss, Incirg };
+
+// An amount column as an integer: SUM over texts would otherwise turn real at the first
+// empty text.
+QString integer(const char* column)
+{
+    return u"CAST(%1 AS INTEGER)"_s.arg(QLatin1StringView(column));
+}
+
+QString expression(LineAmount amount)
+{
+    switch (amount) {
+    case LineAmount::Base:
+        return integer("BaseNbre");
+    case LineAmount::Gi:
+        return integer("gi");
+    case LineAmount::Gni:
+        return integer("gni");
+    case LineAmount::Ri:
+        return integer("ri");
+    case LineAmount::Rni:
+        return integer("rni");
+    case LineAmount::Gains:
+        return integer("gi") + u'+' + integer("gni");
+    case LineAmount::Deductions:
+        return integer("ri") + u'+' + integer("rni");
+    case LineAmount::Net:
+        return integer("gi") + u'+' + integer("gni") + u'-' + integer("ri") + u'-' + integer("rni");
+    }
+    return {};
+}
+
+PayslipLine fromRow(const QStringList& r)
+{
+    return PayslipLine { r.value(Mat), int(integerValue(r.value(CodeRub))), r.value(BaseNbre),
+        r.value(Taux), r.value(Gi), r.value(Gni), r.value(Ri), r.value(Rni), r.value(LibRap),
+        r.value(Incss), r.value(Incirg) };
+}
+
+bool read(Store& bul, const QString& sql, const QString& key, std::vector<PayslipLine>* lines)
+{
+    Rows rows;
+    const bool ok = CheckDatabaseQuery(bul, sql, { key }, &rows);
+    lines->reserve(lines->size() + rows.size());
+    for (const QStringList& row : rows)
+        lines->push_back(fromRow(row));
+    return ok;
+}
+
+} // namespace
+
+PayslipLine::Shown PayslipLine::shown() const
+{
+    Shown result;
+    for (const QString* gain : { &gi, &gni })
+        if (integerValue(*gain) > 0)
+            result = { *gain, u"0"_s };
+    for (const QString* deduction : { &ri, &rni })
+        if (integerValue(*deduction) > 0)
+            result = { u"0"_s, *deduction };
+    return result;
+}
+
+QString PayslipLine::shownAmount() const
+{
+    const Shown s = shown();
+    return integerValue(s.deduction) > 0 ? s.deduction : s.gain;
+}
+
+bool readPayslipLines(Store& bul, const QString& mat, std::vector<PayslipLine>* lines)
+{
+    return read(bul, kSelectLines, mat, lines);
+}
+
+std::vector<PayslipLine> payslipLinesOf(Store& bul, const QString& mat)
+{
+    std::vector<PayslipLine> lines;
+    read(bul, kSelectLines, mat, &lines);
+    return lines;
+}
+
+bool hasPayslipLines(Store& bul, const QString& mat)
+{
+    return queryHasRow(bul, kSelectFirstLine, { mat });
+}
+
+std::vector<PayslipLine> linesOfRubric(Store& bul, int code)
+{
+    std::vector<PayslipLine> lines;
+    read(bul, kLinesOfRubric, QString::number(code), &lines);
+    return lines;
+}
+
+bool readLineOwners(Store& bul, QStringList* owners)
+{
+    Rows rows;
+    if (!CheckDatabaseQuery(bul, kLineOwners, {}, &rows))
+        return false;
+    for (const QStringList& row : rows)
+        owners->append(row.value(0));
+    return true;
+}
+
+bool deletePayslipLinesOf(Store& bul, const QString& mat)
+{
+    return CheckDataBaseUpdate(bul, kDeleteLines, { mat });
+}
+
+bool readLineKeys(Store& bul, const QString& mat, std::vector<LineKey>* keys)
+{
+    Rows rows;
+    if (!CheckDatabaseQuery(bul, kLineKeys, { mat }, &rows))
+        return false;
+    keys->reserve(rows.size());
+    for (const QStringList& row : rows)
+        keys->push_back({ integerValue(row.value(0)), int(integerValue(row.value(1))) });
+    return true;
+}
+
+bool rewritePayslipLine(Store& bul, qint64 rowid, const PayslipLine& l)
+{
+    return CheckDataBaseUpdate(bul, kRewriteLine,
+        { l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss, l.incirg,
+            QString::number(rowid) });
+}
+
+bool insertPayslipLine(Store& bul, const PayslipLine& l)
+{
+    return CheckDataBaseUpdate(bul, kInsertLine,
+        { l.mat, QString::number(l.code), l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement,
+            l.incss, l.incirg });
+}
+
+std::optional<qint64> SumPayslipLines(Store& bul, LineAmount amount, const LineFilter& filter)
+{
+    QString sql = u"SELECT SUM("_s + expression(amount) + u") FROM Fbul"_s;
+    QStringList conditions;
+    QStringList params;
+    if (filter.mat) {
+        conditions << u"mat=?"_s;
+        params << *filter.mat;
+    }
+    if (filter.code) {
+        conditions << u"coderub=?"_s;
+        params << QString::number(*filter.code);
+    }
+    if (filter.codeBelow) {
+        conditions << u"coderub<?"_s;
+        params << QString::number(*filter.codeBelow);
+    }
+    if (!conditions.isEmpty())
+        sql += u" WHERE "_s + conditions.join(u" and "_s);
+    Rows rows;
+    if (!CheckDatabaseQuery(bul, sql, params, &rows) || rows.empty() || rows[0].value(0).isEmpty())
+        return std::nullopt;
+    return integerValue(rows[0].value(0));
+}
+
+std::map<int, RubricSums> sumsByRubric(Store& bul)
+{
+    const QString sql
+        = u"SELECT CodeRub, SUM(%1), SUM(%2), SUM(%3), SUM(%4), SUM(%5) FROM Fbul "
+          u"GROUP BY CodeRub"_s.arg(expression(LineAmount::Base), expression(LineAmount::Gi),
+              expression(LineAmount::Gni), expression(LineAmount::Ri), expression(LineAmount::Rni));
+    Rows rows;
+    CheckDatabaseQuery(bul, sql, {}, &rows);
+    std::map<int, RubricSums> sums;
+    for (const QStringList& r : rows)
+        sums[int(integerValue(r.value(0)))]
+            = RubricSums { integerValue(r.value(1)), integerValue(r.value(2)),
+                  integerValue(r.value(3)), integerValue(r.value(4)), integerValue(r.value(5)) };
+    return sums;
+}
+
+QHash<QString, qint64> netByEmployee(Store& bul)
+{
+    const QString sql
+        = u"SELECT Mat, SUM(%1) FROM Fbul GROUP BY Mat"_s.arg(expression(LineAmount::Net));
+    Rows rows;
+    CheckDatabaseQuery(bul, sql, {}, &rows);
+    QHash<QString, qint64> nets;
+    nets.reserve(qsizetype(rows.size()));
+    for (const QStringList& r : rows)
+        nets.insert(r.value(0), integerValue(r.value(1)));
+    return nets;
+}

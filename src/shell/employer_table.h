@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+
+class Store;
+struct Employer;
+
+// The one row of Femp; none when the table has no row (or the read failed, reported).
+std::optional<Employer> readEmployer(Store& femp);
+// Writes the four employer fields into the row (the colour stays).
+bool writeEmployer(Store& femp, const Employer& employer);
