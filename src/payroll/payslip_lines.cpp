@@ -178,6 +178,42 @@ std::optional<qint64> SumPayslipLines(Store& bul, LineAmount amount, const LineF
     return integerValue(rows[0].value(0));
 }
 
+qint64 sumOfLines(const std::vector<PayslipLine>& lines, LineAmount amount)
+{
+    qint64 sum = 0;
+    for (const PayslipLine& l : lines) {
+        const qint64 gains = integerValue(l.gi) + integerValue(l.gni);
+        const qint64 deductions = integerValue(l.ri) + integerValue(l.rni);
+        switch (amount) {
+        case LineAmount::Base:
+            sum += integerValue(l.base);
+            break;
+        case LineAmount::Gi:
+            sum += integerValue(l.gi);
+            break;
+        case LineAmount::Gni:
+            sum += integerValue(l.gni);
+            break;
+        case LineAmount::Ri:
+            sum += integerValue(l.ri);
+            break;
+        case LineAmount::Rni:
+            sum += integerValue(l.rni);
+            break;
+        case LineAmount::Gains:
+            sum += gains;
+            break;
+        case LineAmount::Deductions:
+            sum += deductions;
+            break;
+        case LineAmount::Net:
+            sum += gains - deductions;
+            break;
+        }
+    }
+    return sum;
+}
+
 std::map<int, RubricSums> sumsByRubric(Store& bul)
 {
     const QString sql

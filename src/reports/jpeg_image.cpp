@@ -3,9 +3,9 @@
 #include <QFile>
 
 #include <csetjmp>
-#include <memory>
 #include <cstdio>
 #include <jpeglib.h>
+#include <memory>
 
 namespace {
 
@@ -20,7 +20,9 @@ void onError(j_common_ptr info)
     std::longjmp(manager->jump, 1);
 }
 
-void silent(j_common_ptr) {}
+void silent(j_common_ptr)
+{
+}
 
 } // namespace
 
@@ -28,8 +30,8 @@ QImage decodeJpeg(const QByteArray& data)
 {
     if (data.isEmpty())
         return {};
-    jpeg_decompress_struct info{};
-    ErrorManager errors{};
+    jpeg_decompress_struct info {};
+    ErrorManager errors {};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = onError;
     errors.base.output_message = silent;
@@ -41,7 +43,7 @@ QImage decodeJpeg(const QByteArray& data)
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
+        static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);

@@ -4,6 +4,7 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextLayout>
 
 PainterSurface::PainterSurface(QPainter& painter, QPagedPaintDevice* pages)
     : m_painter(painter), m_pages(pages)
@@ -37,6 +38,22 @@ void PainterSurface::selectFont(const FontSpec& font)
     m_metrics.emplace(m_painter.font(), m_painter.device());
     m_font = font.id;
     m_fontPixels = font.pixelSize();
+    m_fontKey = int(font.id) * 100000 + m_fontPixels;
+}
+
+const QGlyphRun& PainterSurface::glyphOf(QChar character)
+{
+    const auto key = std::pair(m_fontKey, character.unicode());
+    auto found = m_glyphs.find(key);
+    if (found == m_glyphs.end()) {
+        QTextLayout layout(QString(character), m_painter.font(), m_painter.device());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        found = m_glyphs.insert(key, runs.isEmpty() ? QGlyphRun() : runs.front());
+    }
+    return *found;
 }
 
 void PainterSurface::drawText(
@@ -46,9 +63,16 @@ void PainterSurface::drawText(
         return;
     selectFont(font);
     const QFontMetrics& metrics = *m_metrics;
-    m_painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(), toQColor(back));
+    const bool single = text.size() == 1;
+    const int width = single ? metrics.horizontalAdvance(text[0]) : metrics.horizontalAdvance(text);
+    m_painter.fillRect(x, y, width, metrics.height(), toQColor(back));
     m_painter.setPen(toQColor(front));
-    m_painter.drawText(x, y + metrics.ascent(), text);
+    if (single) {
+        // The glyph's position is relative to the layout's top-left corner.
+        m_painter.drawGlyphRun(QPointF(x, y), glyphOf(text[0]));
+    } else {
+        m_painter.drawText(x, y + metrics.ascent(), text);
+    }
 }
 
 void PainterSurface::fillRect(int x, int y, int width, int height, Rgb colour)

@@ -4,6 +4,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -29,10 +31,16 @@ public:
 
 private:
     void selectFont(const FontSpec& font);
+    // The glyph of one character in the current font, shaped once per job: amounts are drawn a
+    // character at a time.
+    const QGlyphRun& glyphOf(QChar character);
 
     QPainter& m_painter;
     QPagedPaintDevice* m_pages;
     std::optional<ReportFont> m_font;
     int m_fontPixels = 0;
     std::optional<QFontMetrics> m_metrics;
+    QHash<std::pair<int, char16_t>, QGlyphRun>
+        m_glyphs; // by font pixel size and boldness, character
+    int m_fontKey = 0;
 };

@@ -1,6 +1,7 @@
 #include "payslip_print.h"
 
 #include "printout.h"
+#include "shell/session.h"
 
 using namespace Qt::StringLiterals;
 
@@ -159,7 +160,7 @@ void DrawPayslipFrame(Printout& out, const PayslipBands& bands, const PayslipShe
     drawFrame(out, Columns(out), bands, sheet, employer, periodCaption);
 }
 
-void PrintPayslips(Printout& out, const std::vector<PayslipSheet>& sheets,
+void printPayslipSheets(Printout& out, const std::vector<PayslipSheet>& sheets,
     const PayslipEmployer& employer, const QString& periodCaption)
 {
     const Columns columns(out);
@@ -183,4 +184,10 @@ void PrintPayslips(Printout& out, const std::vector<PayslipSheet>& sheets,
             top = pageTop;
         }
     }
+}
+
+void PrintPayslips(Printout& out, Session& session, const PayslipRange& range)
+{
+    printPayslipSheets(out, payslipSheets(session, range),
+        { session.employer.address, session.employer.number }, session.period.caption());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Printout;
+class Session;
 
 // The employer lines of the payslip's top-left block.
 struct PayslipEmployer {
@@ -24,8 +25,11 @@ struct PayslipBands {
 
 // Prints the payslips two per sheet, in order. A sheet is started only for a payslip that
 // follows, and a payslip that would run past the bottom of the sheet starts on a new one.
-void PrintPayslips(Printout& out, const std::vector<PayslipSheet>& sheets,
+void printPayslipSheets(Printout& out, const std::vector<PayslipSheet>& sheets,
     const PayslipEmployer& employer, const QString& periodCaption);
+
+// Reads the month's payslips of the range and prints them, as "Imprimer" of the payslip tab.
+void PrintPayslips(Printout& out, Session& session, const PayslipRange& range);
 
 // The rules, bands, fixed texts, employer block and identity of one payslip.
 void DrawPayslipFrame(Printout& out, const PayslipBands& bands, const PayslipSheet& sheet,

@@ -3,6 +3,8 @@
 #include <QString>
 #include <vector>
 
+class Session;
+
 // One printed pay line, its four numbers already as shown (empty below 1.00).
 struct PayslipLineTexts {
     int code = 0;
@@ -32,3 +34,15 @@ struct PayslipSheet {
     QString totalRni;
     QString net;
 };
+
+// The employees whose payslips are printed: all of them, or the matricules from..to compared
+// as texts.
+struct PayslipRange {
+    bool all = true;
+    QString from;
+    QString to;
+};
+
+// The month's payslips of the range in matricule order, blocked pays left out, read from the
+// payslip lines as the calculation wrote them.
+std::vector<PayslipSheet> payslipSheets(Session& session, const PayslipRange& range);

@@ -1,7 +1,7 @@
 #include "page_surface.h"
 
-void RecordingSurface::drawText(int x, int y, const QString& text, const FontSpec& font,
-                                Rgb front, Rgb back)
+void RecordingSurface::drawText(
+    int x, int y, const QString& text, const FontSpec& font, Rgb front, Rgb back)
 {
     m_drawings.push_back({ Drawing::Text, m_pages, x, y, 0, 0, text, font, front, back });
 }

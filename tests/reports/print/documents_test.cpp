@@ -166,7 +166,8 @@ TEST(PayslipPrint, TwoPayslipsPerSheetAtTheirBands)
     Printout out(surface);
     const std::vector<PayslipSheet> sheets
         = { sheetWithLines(u"001"_s, 3), sheetWithLines(u"002"_s, 3) };
-    PrintPayslips(out, sheets, { u"12 RUE DES PINS ALGER"_s, u"0001234567"_s }, u"MARS 2023"_s);
+    printPayslipSheets(
+        out, sheets, { u"12 RUE DES PINS ALGER"_s, u"0001234567"_s }, u"MARS 2023"_s);
 
     EXPECT_EQ(surface.pageCount(), 1);
     EXPECT_EQ(ys(payslipRules(surface)),
@@ -190,7 +191,7 @@ TEST(PayslipPrint, LongPayslipKeepsItsLinesAboveItsTotals)
 {
     RecordingSurface surface(W, H);
     Printout out(surface);
-    PrintPayslips(
+    printPayslipSheets(
         out, { sheetWithLines(u"001"_s, 14), sheetWithLines(u"002"_s, 2) }, {}, u"MARS 2023"_s);
 
     const std::vector<Drawing> texts = surface.texts();
@@ -227,7 +228,7 @@ TEST(PayslipPrint, SheetsAreStartedOnlyForAPayslipThatFollows)
         std::vector<PayslipSheet> sheets;
         for (size_t i = 0; i < c.lines.size(); ++i)
             sheets.push_back(sheetWithLines(QString::number(i), c.lines[i]));
-        PrintPayslips(out, sheets, {}, u"MARS 2023"_s);
+        printPayslipSheets(out, sheets, {}, u"MARS 2023"_s);
         EXPECT_EQ(surface.pageCount(), c.pages) << c.lines.size();
         std::vector<int> pages;
         for (const Drawing& d : surface.texts()) {
