@@ -12,9 +12,9 @@ namespace datagen {
 
 // The table of each store file, in the order start-up opens them after fref.db.
 struct StoreSchema {
-    QString fileName;  // "pers.db"
-    QString table;     // "Fpers"
-    QString create;    // CREATE TABLE with the columns in their physical order
+    QString fileName; // "pers.db"
+    QString table; // "Fpers"
+    QString create; // CREATE TABLE with the columns in their physical order
     QStringList indexes;
 };
 const std::vector<StoreSchema>& schemas();
@@ -33,8 +33,8 @@ const std::vector<QStringList>& defaultRubrics();
 bool createStore(const QString& path, QString* error);
 
 // Executes statements on a file with bound text parameters, each row of values in turn.
-bool insertRows(const QString& path, const QString& sql, const std::vector<QStringList>& rows,
-                QString* error);
+bool insertRows(
+    const QString& path, const QString& sql, const std::vector<QStringList>& rows, QString* error);
 
 // root/fref.db (no period) and the empty year: root/modele/dataP and root/modele/mois.
 bool writeTemplate(const QString& root, QString* error);
@@ -54,10 +54,10 @@ struct Element {
 };
 
 // Fpers rows (22 values in column order) into a month folder, with their banks in dataP.
-bool addEmployees(const QString& root, int year, int month, const std::vector<QStringList>& employees,
-                  QString* error);
-bool addElements(const QString& root, int year, int month, const std::vector<Element>& elements,
-                 QString* error);
+bool addEmployees(const QString& root, int year, int month,
+    const std::vector<QStringList>& employees, QString* error);
+bool addElements(
+    const QString& root, int year, int month, const std::vector<Element>& elements, QString* error);
 
 // Copies a folder tree (files replaced) without flushing each file: for data being made.
 bool copyTree(const QString& from, const QString& to, QString* error);
@@ -70,7 +70,6 @@ bool writeDemo(const QString& root, QDate month, QString* error);
 
 // A company of the given size for the month, with twelve pay elements per employee over
 // several formulas; the same size always gives the same company. Used by the benchmark.
-bool writeBenchmarkCompany(const QString& root, int year, int month, int employees,
-                           QString* error);
+bool writeBenchmarkCompany(const QString& root, int year, int month, int employees, QString* error);
 
 } // namespace datagen

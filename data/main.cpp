@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     } else if (args.size() == 2 && args[0] == u"--demo") {
         QDir().mkpath(args[1]);
         ok = datagen::writeTemplate(args[1], &error)
-             && datagen::writeDemo(args[1], QDate::currentDate(), &error);
+            && datagen::writeDemo(args[1], QDate::currentDate(), &error);
     } else {
         std::fprintf(stderr, "usage: quorix-data DIR | quorix-data --demo DIR\n");
         return 2;

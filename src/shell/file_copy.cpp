@@ -11,8 +11,8 @@ namespace {
 bool replaceFile(const QString& from, const QString& to)
 {
     if (QFileInfo::exists(to)) {
-        QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner
-                                      | QFileDevice::ReadOwner);
+        QFile::setPermissions(
+            to, QFile::permissions(to) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
         if (!QFile::remove(to))
             return false;
     }
@@ -24,11 +24,10 @@ bool replaceFile(const QString& from, const QString& to)
 }
 
 void copyInto(const QDir& source, const QDir& destination, const QString& prefix, bool recursive,
-              CopyResult& result)
+    CopyResult& result)
 {
-    const QFileInfoList entries
-        = source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                               QDir::Name);
+    const QFileInfoList entries = source.entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString name = prefix + entry.fileName();
         if (entry.isDir()) {

@@ -4,9 +4,9 @@
 #include <QStringList>
 
 struct CopyResult {
-    bool ok = false;      // every file was copied
-    QStringList failed;   // files (relative to the source) that could not be copied
-    QString error;        // why the copy could not start, when it could not
+    bool ok = false; // every file was copied
+    QStringList failed; // files (relative to the source) that could not be copied
+    QString error; // why the copy could not start, when it could not
 };
 
 // Copies the files of source into destination, which is created when missing (one level,

@@ -18,15 +18,15 @@ void ModuleRegistry::open(Module module, Session& session, int tab, QWidget* par
 {
     const auto it = m_openers.find(module);
     if (it == m_openers.end()) {
-        session.dialogs().message(u"Quorix"_s,
-                                  u"Ce module n'est pas encore disponible dans cette version."_s);
+        session.dialogs().message(
+            u"Quorix"_s, u"Ce module n'est pas encore disponible dans cette version."_s);
         return;
     }
     it->second(session, tab, parent);
 }
 
-void dispatchModule(Session& session, const ModuleRegistry& registry, Module module, int tab,
-                    QWidget* parent)
+void dispatchModule(
+    Session& session, const ModuleRegistry& registry, Module module, int tab, QWidget* parent)
 {
     registry.open(module, session, tab, parent);
 }
@@ -73,9 +73,8 @@ void MainWindow::buildMenu()
         QAction* action = target->addAction(entry.item);
         const Module module = entry.module;
         const int tab = entry.tab;
-        connect(action, &QAction::triggered, this, [this, module, tab] {
-            dispatchModule(m_session, m_registry, module, tab, this);
-        });
+        connect(action, &QAction::triggered, this,
+            [this, module, tab] { dispatchModule(m_session, m_registry, module, tab, this); });
         m_actions[entry.item] = action;
     }
     menu->addSeparator();
@@ -94,8 +93,8 @@ void MainWindow::buildPictures()
     auto* bannerLabel = new QLabel(central);
     bannerLabel->setPixmap(banner);
     bannerLabel->setAccessibleName(u"Quorix"_s);
-    bannerLabel->setGeometry((desktop.width() - banner.width()) / 2, 50, banner.width(),
-                             banner.height());
+    bannerLabel->setGeometry(
+        (desktop.width() - banner.width()) / 2, 50, banner.width(), banner.height());
 
     const auto& buttons = pictureButtons();
     constexpr int width = 162;
@@ -114,9 +113,8 @@ void MainWindow::buildPictures()
         button->setToolTip(b.tooltip);
         button->setAccessibleName(b.tooltip);
         const Module module = b.module;
-        connect(button, &QPushButton::clicked, this, [this, module] {
-            dispatchModule(m_session, m_registry, module, 0, this);
-        });
+        connect(button, &QPushButton::clicked, this,
+            [this, module] { dispatchModule(m_session, m_registry, module, 0, this); });
     }
 }
 

@@ -22,8 +22,8 @@ private:
 };
 
 // Opens the module window on the tab a menu item asks for (0 for the picture buttons).
-void dispatchModule(Session& session, const ModuleRegistry& registry, Module module, int tab,
-                    QWidget* parent);
+void dispatchModule(
+    Session& session, const ModuleRegistry& registry, Module module, int tab, QWidget* parent);
 
 // The maximised main window: menu, banner and the five picture buttons. It does no work
 // itself; every command opens a module window through the registry.

@@ -22,6 +22,6 @@ const std::vector<MenuEntry>& menuEntries();
 struct PictureButton {
     Module module;
     QString tooltip;
-    QString picture;  // resource path
+    QString picture; // resource path
 };
 const std::vector<PictureButton>& pictureButtons();

@@ -23,7 +23,7 @@ PeriodDialog::PeriodDialog(Session& session, QWidget* parent) : QDialog(parent),
     setAccessibleName(title);
     setWindowIcon(QIcon(u":/pictures/icon.png"_s));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
+        | Qt::WindowCloseButtonHint);
     ::setBackground(this, rgb(255, 255, 255));
 
     auto* banner = new QLabel;
@@ -88,7 +88,7 @@ PeriodDialog::PeriodDialog(Session& session, QWidget* parent) : QDialog(parent),
     layout->addWidget(banner);
     layout->addLayout(middle);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{periodBox, countBox})
+    for (QWidget* w : std::initializer_list<QWidget*> { periodBox, countBox })
         w->setFont(uiFont(8));
     setFixedSize(519, 203 + 200);
 
@@ -108,7 +108,7 @@ void PeriodDialog::setEntry(const PeriodEntry& entry)
 
 PeriodEntry PeriodDialog::entry() const
 {
-    return {m_month->currentText(), m_year->text(), m_days->text(), m_hours->text()};
+    return { m_month->currentText(), m_year->text(), m_days->text(), m_hours->text() };
 }
 
 void PeriodDialog::validate()

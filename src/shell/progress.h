@@ -16,7 +16,11 @@ public:
 // Keeps the last state; used headless and by tests that look at the final state.
 class SilentProgress : public Progress {
 public:
-    void setRange(int minimum, int maximum) override { m_min = minimum; m_max = maximum; }
+    void setRange(int minimum, int maximum) override
+    {
+        m_min = minimum;
+        m_max = maximum;
+    }
     void setValue(int value) override { m_value = value; }
     int value() const override { return m_value; }
     void setStatus(const QString& text) override { m_status = text; }

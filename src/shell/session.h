@@ -7,18 +7,17 @@
 #include <array>
 #include <random>
 
-
 class Dialogs;
 
 // The payroll period of the run, fixed once the period dialog is validated.
 struct Period {
-    int month = 0;         // 1-12
-    QString monthName;     // "MARS"
-    QString monthText;     // "03"
+    int month = 0; // 1-12
+    QString monthName; // "MARS"
+    QString monthText; // "03"
     int year = 0;
-    QString yearText;      // "2023"
-    int workingDays = 0;   // jo of Fref
-    int workingHours = 0;  // hn of Fref
+    QString yearText; // "2023"
+    int workingDays = 0; // jo of Fref
+    int workingHours = 0; // hn of Fref
 
     static Period make(int month, int year, int workingDays, int workingHours);
     // "MARS 2023", as the documents and windows show the period.
@@ -27,10 +26,10 @@ struct Period {
 
 // The employer record kept in memory for the run; the prints and windows read it.
 struct Employer {
-    QString number;   // numemp
-    QString name;     // denomination
-    QString company;  // raisonsociale
-    QString address;  // adresse
+    QString number; // numemp
+    QString name; // denomination
+    QString company; // raisonsociale
+    QString address; // adresse
     qint64 colour = 0;
 
     static Employer defaults();
@@ -64,7 +63,10 @@ public:
     // Folders of the current period, relative to the application folder.
     QString yearFolder() const { return period.yearText; }
     QString sharedFolder() const { return period.yearText + QStringLiteral("/dataP"); }
-    QString monthFolder() const { return period.yearText + QStringLiteral("/M") + period.monthText; }
+    QString monthFolder() const
+    {
+        return period.yearText + QStringLiteral("/M") + period.monthText;
+    }
 
     // Opens fref.db of the application folder.
     bool openReference();
@@ -82,20 +84,20 @@ public:
     std::array<Store*, 7> sharedStores();
     std::array<Store*, 6> monthStores();
 
-    Store fref{QStringLiteral("fref.db")};
-    Store frub{QStringLiteral("frub.db")};
-    Store fbank{QStringLiteral("fbank.db")};
-    Store femp{QStringLiteral("femp.db")};
-    Store fdas{QStringLiteral("fdas.db")};
-    Store fcumbul{QStringLiteral("fcumbul.db")};
-    Store ftrim{QStringLiteral("ftrim.db")};
-    Store fparms{QStringLiteral("fparms.db")};
-    Store pers{QStringLiteral("pers.db")};
-    Store paye{QStringLiteral("paye.db")};
-    Store bul{QStringLiteral("bul.db")};
-    Store irg{QStringLiteral("irg.db")};
-    Store bloc{QStringLiteral("bloc.db")};
-    Store recap{QStringLiteral("recap.db")};
+    Store fref { QStringLiteral("fref.db") };
+    Store frub { QStringLiteral("frub.db") };
+    Store fbank { QStringLiteral("fbank.db") };
+    Store femp { QStringLiteral("femp.db") };
+    Store fdas { QStringLiteral("fdas.db") };
+    Store fcumbul { QStringLiteral("fcumbul.db") };
+    Store ftrim { QStringLiteral("ftrim.db") };
+    Store fparms { QStringLiteral("fparms.db") };
+    Store pers { QStringLiteral("pers.db") };
+    Store paye { QStringLiteral("paye.db") };
+    Store bul { QStringLiteral("bul.db") };
+    Store irg { QStringLiteral("irg.db") };
+    Store bloc { QStringLiteral("bloc.db") };
+    Store recap { QStringLiteral("recap.db") };
 
     Period period;
     Employer employer = Employer::defaults();

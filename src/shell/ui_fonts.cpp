@@ -12,12 +12,18 @@ struct FontSpec {
     bool bold;
 };
 
-constexpr std::array<FontSpec, 10> kFonts = {{
-    {u"Arial", 8, false},         {u"Arial", 14, false},   {u"Tahoma", 8, false},
-    {u"Tahoma", 9, true},         {u"verdana", 9, true},   {u"arial", 9, false},
-    {u"trebuchet ms", 10, false}, {u"verdana", 9, false},  {u"verdana", 10, false},
-    {u"verdana", 10, true},
-}};
+constexpr std::array<FontSpec, 10> kFonts = { {
+    { u"Arial", 8, false },
+    { u"Arial", 14, false },
+    { u"Tahoma", 8, false },
+    { u"Tahoma", 9, true },
+    { u"verdana", 9, true },
+    { u"arial", 9, false },
+    { u"trebuchet ms", 10, false },
+    { u"verdana", 9, false },
+    { u"verdana", 10, false },
+    { u"verdana", 10, true },
+} };
 
 std::array<QFont, 10>& loaded()
 {
@@ -37,7 +43,7 @@ void LoadUiFonts()
 {
     for (size_t i = 0; i < kFonts.size(); ++i) {
         QFont font(QString::fromUtf16(kFonts[i].face), kFonts[i].points,
-                   kFonts[i].bold ? QFont::Bold : QFont::Normal);
+            kFonts[i].bold ? QFont::Bold : QFont::Normal);
         // fontconfig maps the Windows faces onto Liberation and DejaVu.
         font.setStyleHint(QFont::SansSerif);
         loaded()[i] = font;

@@ -2,13 +2,12 @@
 
 #include "personnel_tab.h"
 #include "rubric_tab.h"
+#include "shell/list_tab.h"
 #include "shell/report_view.h"
 #include "shell/session.h"
 #include "shell/widgets.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -17,18 +16,6 @@ namespace {
 constexpr Rgb kWindowBackground = rgb(198, 243, 238);
 constexpr Rgb kRubricListBackground = rgb(199, 242, 197);
 constexpr Rgb kPersonnelListBackground = rgb(239, 225, 199);
-
-// "Imprimer" (no action) on the left, "Afficher" on the right.
-QHBoxLayout* listButtons(QPushButton** show)
-{
-    auto* print = captioned<QPushButton>(u"Imprimer"_s);
-    *show = captioned<QPushButton>(u"Afficher"_s);
-    auto* row = new QHBoxLayout;
-    row->addWidget(print);
-    row->addStretch();
-    row->addWidget(*show);
-    return row;
-}
 
 } // namespace
 
@@ -50,37 +37,24 @@ TablesWindow::TablesWindow(Session& session, QWidget* parent)
 
 QWidget* TablesWindow::buildRubricListTab()
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    addTitle(layout, u"LISTE DES RUBRIQUES"_s);
-    m_rubricList = new ReportView(u"Liste des rubriques"_s);
-    m_rubricList->setBackground(kRubricListBackground);
+    auto* tab = new ListTab(
+        { u"LISTE DES RUBRIQUES"_s, u"Liste des rubriques"_s, kRubricListBackground });
+    m_rubricList = tab->list();
     m_rubricList->setTable(rubricListColumns(RubricListKind::ListTab));
-    layout->addWidget(m_rubricList, 1);
-    QPushButton* show;
-    layout->addLayout(listButtons(&show));
-    connect(show, &QPushButton::clicked, this,
+    connect(tab->showButton(), &QPushButton::clicked, this,
         [this] { FillRubricList(m_rubricList, session(), RubricListKind::ListTab); });
-    return page;
+    return tab;
 }
 
 QWidget* TablesWindow::buildPersonnelListTab()
 {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    addTitle(layout, u"LISTE DU PERSONNEL"_s);
-    m_personnelList = new ReportView(u"Liste du personnel"_s);
-    m_personnelList->setBackground(kPersonnelListBackground);
-    m_personnelList->setTable(personnelListColumns());
     m_personnelListSort = new SortOptions;
-    auto* middle = new QHBoxLayout;
-    middle->addWidget(m_personnelList, 1);
-    middle->addWidget(m_personnelListSort, 0, Qt::AlignTop);
-    layout->addLayout(middle, 1);
-    QPushButton* show;
-    layout->addLayout(listButtons(&show));
-    connect(show, &QPushButton::clicked, this, &TablesWindow::FillPersonnelList);
-    return page;
+    auto* tab = new ListTab({ u"LISTE DU PERSONNEL"_s, u"Liste du personnel"_s,
+        kPersonnelListBackground, nullptr, m_personnelListSort });
+    m_personnelList = tab->list();
+    m_personnelList->setTable(personnelListColumns());
+    connect(tab->showButton(), &QPushButton::clicked, this, &TablesWindow::FillPersonnelList);
+    return tab;
 }
 
 void TablesWindow::FillPersonnelList()

@@ -15,15 +15,17 @@ protected:
     void SetUp() override { ASSERT_TRUE(session().openReference()); }
 
     Session& session() { return folder.session(); }
-    void addPeriodRow(const QString& month, const QString& year, const QString& days,
-                      const QString& hours)
+    void addPeriodRow(
+        const QString& month, const QString& year, const QString& days, const QString& hours)
     {
-        folder.exec(session().fref, u"INSERT INTO Fref (mois,annee,jo,hn,datenum) VALUES (?,?,?,?,0)"_s,
-                    {month, year, days, hours});
+        folder.exec(session().fref,
+            u"INSERT INTO Fref (mois,annee,jo,hn,datenum) VALUES (?,?,?,?,0)"_s,
+            { month, year, days, hours });
     }
     Rows periods()
     {
-        return folder.rows(session().fref, u"SELECT mois, annee, jo, hn FROM Fref ORDER BY annee, mois"_s);
+        return folder.rows(
+            session().fref, u"SELECT mois, annee, jo, hn FROM Fref ORDER BY annee, mois"_s);
     }
     bool record(int month, int year, int days = 22, int hours = 190)
     {
@@ -55,8 +57,8 @@ TEST_F(PeriodTest, CalendarPrefillsTheLatestPeriod)
     EXPECT_EQ(entry.hours, u"176"_s);
     // "01" and 1 name the same month; the maximum of 12, 1 and 3 is numeric
     EXPECT_EQ(queryText(session().fref, u"SELECT count(*) FROM Fref WHERE mois=? AND annee=?"_s,
-                        {u"1"_s, u"2024"_s}),
-              u"1"_s);
+                  { u"1"_s, u"2024"_s }),
+        u"1"_s);
     EXPECT_EQ(queryText(session().fref, u"SELECT max(mois) FROM Fref"_s), u"12"_s);
 }
 
@@ -65,33 +67,33 @@ struct EntryCase {
     const char16_t* year;
     const char16_t* days;
     const char16_t* hours;
-    const char16_t* message;  // empty: accepted
+    const char16_t* message; // empty: accepted
 };
 
 TEST(PeriodValidation, StopsAtTheFirstFailingField)
 {
     const EntryCase cases[] = {
-        {u"MARS", u"2023", u"22", u"190", u""},
-        {u"mars", u"2023", u"22", u"190", u"Mois incorrect ! "},
-        {u"MARS ", u"2023", u"22", u"190", u"Mois incorrect ! "},
-        {u"mars", u"1999", u"0", u"0", u"Mois incorrect ! "},
-        {u"MARS", u"2022", u"22", u"190", u"Année incorrecte ! "},
-        {u"MARS", u"2027", u"22", u"190", u"Année incorrecte ! "},
-        {u"MARS", u"", u"22", u"190", u"Année incorrecte ! "},
-        {u"DECEMBRE", u"2026", u"22", u"190", u""},
-        {u"MARS", u"2023", u"", u"190", u"Le nombre de jours ouvrables est incorrect ! "},
-        {u"MARS", u"2023", u"31", u"190", u"Le nombre de jours ouvrables semble incorrect ! "},
-        {u"MARS", u"2023", u"0", u"190", u"Le nombre de jours ouvrables semble incorrect ! "},
-        {u"MARS", u"2023", u"30", u"abc", u"Le nombre d'heures ouvrables est incorrect ! "},
-        {u"MARS", u"2023", u"22", u"-5", u"Le nombre d'heures ouvrables semble incorrect ! "},
-        {u"MARS", u"2023", u"22", u"194", u"Le nombre d'heures ouvrables semble incorrect ! "},
-        {u"MARS", u"2023", u"1", u"193", u""},
-        {u"MARS", u"2023", u"22", u"173,5", u""},
+        { u"MARS", u"2023", u"22", u"190", u"" },
+        { u"mars", u"2023", u"22", u"190", u"Mois incorrect ! " },
+        { u"MARS ", u"2023", u"22", u"190", u"Mois incorrect ! " },
+        { u"mars", u"1999", u"0", u"0", u"Mois incorrect ! " },
+        { u"MARS", u"2022", u"22", u"190", u"Année incorrecte ! " },
+        { u"MARS", u"2027", u"22", u"190", u"Année incorrecte ! " },
+        { u"MARS", u"", u"22", u"190", u"Année incorrecte ! " },
+        { u"DECEMBRE", u"2026", u"22", u"190", u"" },
+        { u"MARS", u"2023", u"", u"190", u"Le nombre de jours ouvrables est incorrect ! " },
+        { u"MARS", u"2023", u"31", u"190", u"Le nombre de jours ouvrables semble incorrect ! " },
+        { u"MARS", u"2023", u"0", u"190", u"Le nombre de jours ouvrables semble incorrect ! " },
+        { u"MARS", u"2023", u"30", u"abc", u"Le nombre d'heures ouvrables est incorrect ! " },
+        { u"MARS", u"2023", u"22", u"-5", u"Le nombre d'heures ouvrables semble incorrect ! " },
+        { u"MARS", u"2023", u"22", u"194", u"Le nombre d'heures ouvrables semble incorrect ! " },
+        { u"MARS", u"2023", u"1", u"193", u"" },
+        { u"MARS", u"2023", u"22", u"173,5", u"" },
     };
     for (const EntryCase& c : cases) {
         RecordingDialogs dialogs;
-        const PeriodEntry entry{QString::fromUtf16(c.month), QString::fromUtf16(c.year),
-                                QString::fromUtf16(c.days), QString::fromUtf16(c.hours)};
+        const PeriodEntry entry { QString::fromUtf16(c.month), QString::fromUtf16(c.year),
+            QString::fromUtf16(c.days), QString::fromUtf16(c.hours) };
         const auto period = validatePeriodEntry(entry, QDate(2026, 12, 11), dialogs);
         const QString expected = QString::fromUtf16(c.message);
         SCOPED_TRACE((entry.monthName + u'|' + entry.year + u'|' + entry.days + u'|' + entry.hours)
@@ -111,8 +113,8 @@ TEST(PeriodValidation, StopsAtTheFirstFailingField)
 TEST(PeriodValidation, HoursWithADecimalCountWhole)
 {
     RecordingDialogs dialogs;
-    const auto period = validatePeriodEntry({u"AVRIL"_s, u"2024"_s, u"21"_s, u"173,5"_s},
-                                            QDate(2026, 1, 1), dialogs);
+    const auto period = validatePeriodEntry(
+        { u"AVRIL"_s, u"2024"_s, u"21"_s, u"173,5"_s }, QDate(2026, 1, 1), dialogs);
     ASSERT_TRUE(period);
     EXPECT_EQ(period->month, 4);
     EXPECT_EQ(period->monthText, u"04"_s);
@@ -127,7 +129,7 @@ TEST_F(PeriodTest, FirstUseProvisionsTheMonthFromTheTemplate)
     EXPECT_FALSE(exists(u"2025/M01"_s));
     const Rows rows = periods();
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (QStringList{u"6"_s, u"2025"_s, u"22"_s, u"190"_s}));
+    EXPECT_EQ(rows[0], (QStringList { u"6"_s, u"2025"_s, u"22"_s, u"190"_s }));
     EXPECT_TRUE(session().OpenDataStores());
     EXPECT_TRUE(folder.dialogs.entries().empty());
 }
@@ -140,8 +142,8 @@ TEST_F(PeriodTest, NewMonthIsACopyOfThePreviousOne)
     ASSERT_TRUE(record(4, 2023, 21, 180));
     ASSERT_TRUE(session().OpenDataStores());
     EXPECT_EQ(session().monthFolder(), u"2023/M04"_s);
-    EXPECT_EQ(queryText(session().pers, u"SELECT Nom FROM Fpers WHERE Mat=?"_s, {u"0042"_s}),
-              u"KHELIFI"_s);
+    EXPECT_EQ(queryText(session().pers, u"SELECT Nom FROM Fpers WHERE Mat=?"_s, { u"0042"_s }),
+        u"KHELIFI"_s);
     EXPECT_EQ(periods().size(), 2u);
 }
 
@@ -152,7 +154,7 @@ TEST_F(PeriodTest, JanuaryOfAnExistingYearWithoutItsFolderFails)
     EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur de transfert"_s);
     EXPECT_EQ(folder.dialogs.lastText(), u"La paye du mois de JANVIER n'a pas pu être générée !"_s);
     EXPECT_FALSE(exists(u"2023/M01"_s));
-    EXPECT_EQ(periods().size(), 2u);  // the calendar change stays
+    EXPECT_EQ(periods().size(), 2u); // the calendar change stays
 }
 
 TEST_F(PeriodTest, NewYearStartsFromThePreviousDecember)
@@ -160,20 +162,20 @@ TEST_F(PeriodTest, NewYearStartsFromThePreviousDecember)
     folder.openPeriod(2023, 12);
     folder.addEmployee(u"0009"_s, u"AMRANI"_s, u"RACHID"_s, u"3350000"_s);
     folder.exec(session().frub, u"UPDATE Frub SET LibRub=? WHERE CodeRub=?"_s,
-                {u"PRIME SPECIALE"_s, u"120"_s});
+        { u"PRIME SPECIALE"_s, u"120"_s });
     session().closeMonthStores();
     for (Store* s : session().sharedStores())
         s->close();
 
     ASSERT_TRUE(record(1, 2024, 23, 184));
     const Rows rows = periods();
-    ASSERT_EQ(rows.size(), 2u);  // December 2023, then one row for January 2024
-    EXPECT_EQ(rows[1], (QStringList{u"1"_s, u"2024"_s, u"23"_s, u"184"_s}));
+    ASSERT_EQ(rows.size(), 2u); // December 2023, then one row for January 2024
+    EXPECT_EQ(rows[1], (QStringList { u"1"_s, u"2024"_s, u"23"_s, u"184"_s }));
     ASSERT_TRUE(session().OpenDataStores());
-    EXPECT_EQ(queryText(session().pers, u"SELECT Nom FROM Fpers WHERE Mat=?"_s, {u"0009"_s}),
-              u"AMRANI"_s);
-    EXPECT_EQ(queryText(session().frub, u"SELECT LibRub FROM Frub WHERE CodeRub=?"_s, {u"120"_s}),
-              u"PRIME SPECIALE"_s);
+    EXPECT_EQ(queryText(session().pers, u"SELECT Nom FROM Fpers WHERE Mat=?"_s, { u"0009"_s }),
+        u"AMRANI"_s);
+    EXPECT_EQ(queryText(session().frub, u"SELECT LibRub FROM Frub WHERE CodeRub=?"_s, { u"120"_s }),
+        u"PRIME SPECIALE"_s);
 }
 
 TEST_F(PeriodTest, NewYearOnAnotherMonthFailsAtTheFolderButKeepsBothRows)
@@ -196,7 +198,7 @@ TEST_F(PeriodTest, RevalidatingAPeriodUpdatesItsDaysAndHoursOnly)
     ASSERT_TRUE(record(3, 2023, 20, 170));
     const Rows rows = periods();
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (QStringList{u"3"_s, u"2023"_s, u"20"_s, u"170"_s}));
+    EXPECT_EQ(rows[0], (QStringList { u"3"_s, u"2023"_s, u"20"_s, u"170"_s }));
     EXPECT_EQ(queryText(session().fref, u"SELECT datenum FROM Fref"_s), date);
 }
 
@@ -218,7 +220,7 @@ TEST_F(PeriodTest, AStoreThatCannotBeOpenedIsReportedAndTheOthersOpen)
     ASSERT_EQ(folder.dialogs.entries().size(), 1u);
     EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
     EXPECT_EQ(folder.dialogs.lastText(),
-              u"Ouverture base de données impossible ! (2023/dataP/fdas.db)    unable to open database file"_s);
+        u"Ouverture base de données impossible ! (2023/dataP/fdas.db)    unable to open database file"_s);
     EXPECT_FALSE(session().fdas.isOpen());
     EXPECT_TRUE(session().recap.isOpen());
 
@@ -234,7 +236,7 @@ TEST(ReferenceStore, MissingCalendarIsReported)
     EXPECT_FALSE(openReferenceStore(folder.session()));
     EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
     EXPECT_EQ(folder.dialogs.lastText(),
-              u"Ouverture fichier de référence >> fref.db impossible !unable to open database file"_s);
+        u"Ouverture fichier de référence >> fref.db impossible !unable to open database file"_s);
 }
 
 TEST_F(PeriodTest, EmployerValuesComeFromFempOrTheDefaults)

@@ -35,7 +35,8 @@ TestFolder::TestFolder()
 void TestFolder::openPeriod(int year, int month, int days, int hours)
 {
     QString error;
-    ASSERT_TRUE(datagen::writePeriod(root(), year, month, days, hours, &error)) << error.toStdString();
+    ASSERT_TRUE(datagen::writePeriod(root(), year, month, days, hours, &error))
+        << error.toStdString();
     ASSERT_TRUE(m_session->openReference());
     m_session->period = Period::make(month, year, days, hours);
     ASSERT_TRUE(m_session->OpenDataStores()) << dialogs.lastText().toStdString();
@@ -65,13 +66,12 @@ void TestFolder::exec(Store& store, const QString& sql, const QStringList& param
     EXPECT_TRUE(ok) << local.lastText().toStdString();
 }
 
-void TestFolder::addEmployee(const QString& mat, const QString& nom, const QString& prenom,
-                             const QString& salaryCents)
+void TestFolder::addEmployee(
+    const QString& mat, const QString& nom, const QString& prenom, const QString& salaryCents)
 {
-    QStringList values = {mat,     nom,     prenom,  u"01/01/1980"_s, u"x"_s, u"CHLEF"_s,
-                          u"x"_s,  u"x"_s,  u"x"_s,  u"0"_s,          u"01/01/2020"_s,
-                          QString(), QString(), u"P"_s, u"C"_s,       u"0"_s, u"123"_s,
-                          u"M"_s,  QString(), QString(), salaryCents, u"E"_s};
+    QStringList values = { mat, nom, prenom, u"01/01/1980"_s, u"x"_s, u"CHLEF"_s, u"x"_s, u"x"_s,
+        u"x"_s, u"0"_s, u"01/01/2020"_s, QString(), QString(), u"P"_s, u"C"_s, u"0"_s, u"123"_s,
+        u"M"_s, QString(), QString(), salaryCents, u"E"_s };
     QStringList marks;
     for (int i = 0; i < 22; ++i)
         marks << u"?"_s;

@@ -36,8 +36,8 @@ public:
     static void exec(Store& store, const QString& sql, const QStringList& params = {});
 
     // Adds an employee: the 22 Fpers values, defaults for the ones not given.
-    void addEmployee(const QString& mat, const QString& nom, const QString& prenom,
-                     const QString& salaryCents);
+    void addEmployee(
+        const QString& mat, const QString& nom, const QString& prenom, const QString& salaryCents);
 
 private:
     QTemporaryDir m_dir;

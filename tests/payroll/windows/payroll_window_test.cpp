@@ -124,8 +124,7 @@ TEST(OpenPayrollWindow, OpensOnTheRequestedTabThroughTheMainWindowAndClosesOnFer
     TestFolder folder;
     folder.openPeriod(2023, 3);
     ModuleRegistry registry;
-    registry.set(
-        Module::Payroll, OpenPayrollWindow);
+    registry.set(Module::Payroll, OpenPayrollWindow);
     for (int tab = 0; tab <= 4; ++tab) {
         int shown = -1;
         QTimer::singleShot(0, [&shown] {

@@ -1,10 +1,10 @@
 #include "support/ui_support.h"
 #include "tables/tables_fixture.h"
 
+#include "shell/list_choice_dialog.h"
 #include "shell/main_window.h"
 #include "shell/report_view.h"
 #include "shell/ui_fonts.h"
-#include "shell/list_choice_dialog.h"
 #include "tables/personnel_tab.h"
 #include "tables/rubric_tab.h"
 #include "tables/tables_window.h"
