@@ -22,9 +22,38 @@ struct Columns {
     }
 };
 
-void drawFrame(Printout& out, const Columns& c, const PayslipBands& b, const PayslipSheet& sheet,
+// Draws one payslip from its bands and returns the running y after its totals.
+int drawPayslip(Printout& out, const Columns& c, const PayslipBands& b, const PayslipSheet& sheet,
     const PayslipEmployer& employer, const QString& periodCaption)
 {
+    DrawPayslipFrame(out, b, sheet, employer, periodCaption);
+    int y = b.y3 + out.PageY(0.6f);
+    const ReportFont font = ReportFont::PayslipLine;
+    for (const PayslipLineTexts& line : sheet.lines) {
+        out.text(c.x0 + out.PageX(0.3f), y, QString::number(line.code), font);
+        out.text(c.x1 + out.PageX(0.3f), y, line.label, font);
+        out.DrawAmountRight(line.base, c.x3 - out.PageX(0.4f), y, font);
+        out.DrawAmountRight(line.rate, c.x4 - out.PageX(0.4f), y, font);
+        out.DrawAmountRight(line.gain, c.x6 - out.PageX(0.4f), y, font);
+        out.DrawAmountRight(line.deduction, c.x7 - out.PageX(0.4f), y, font);
+        y += out.PageY(0.6f);
+    }
+    y = b.y5 + out.PageY(0.24f);
+    out.DrawAmountRight(sheet.totalGi, c.xa - out.PageX(1), y, ReportFont::PayslipText);
+    out.DrawAmountRight(sheet.totalGni, c.xb - out.PageX(1), y, ReportFont::PayslipText);
+    out.DrawAmountRight(sheet.totalRi, c.x2 - out.PageX(1), y, ReportFont::PayslipText);
+    out.DrawAmountRight(sheet.totalRni, c.x4 - out.PageX(1.5f), y, ReportFont::PayslipText);
+    out.DrawAmountRight(
+        sheet.net, c.x7 - out.PageX(1.8f), y, ReportFont::NetAmount, ink::bandText, ink::bandGrey);
+    return y;
+}
+
+} // namespace
+
+void DrawPayslipFrame(Printout& out, const PayslipBands& b, const PayslipSheet& sheet,
+    const PayslipEmployer& employer, const QString& periodCaption)
+{
+    const Columns c(out);
     const int width = c.x7 - c.x0;
     const std::pair<int, float> rules[] = { { b.y0, 0.05f }, { b.y1, 0.03f }, { b.y2, 0.04f },
         { b.y3, 0.04f }, { b.y4, 0.03f }, { b.y5, 0.03f }, { b.y6, 0.05f } };
@@ -111,34 +140,6 @@ void drawFrame(Printout& out, const Columns& c, const PayslipBands& b, const Pay
     out.line(c.x4, b.y4, c.x4, b.y6);
 }
 
-// Draws one payslip from its bands and returns the running y after its totals.
-int drawPayslip(Printout& out, const Columns& c, const PayslipBands& b, const PayslipSheet& sheet,
-    const PayslipEmployer& employer, const QString& periodCaption)
-{
-    drawFrame(out, c, b, sheet, employer, periodCaption);
-    int y = b.y3 + out.PageY(0.6f);
-    const ReportFont font = ReportFont::PayslipLine;
-    for (const PayslipLineTexts& line : sheet.lines) {
-        out.text(c.x0 + out.PageX(0.3f), y, QString::number(line.code), font);
-        out.text(c.x1 + out.PageX(0.3f), y, line.label, font);
-        out.DrawAmountRight(line.base, c.x3 - out.PageX(0.4f), y, font);
-        out.DrawAmountRight(line.rate, c.x4 - out.PageX(0.4f), y, font);
-        out.DrawAmountRight(line.gain, c.x6 - out.PageX(0.4f), y, font);
-        out.DrawAmountRight(line.deduction, c.x7 - out.PageX(0.4f), y, font);
-        y += out.PageY(0.6f);
-    }
-    y = b.y5 + out.PageY(0.24f);
-    out.DrawAmountRight(sheet.totalGi, c.xa - out.PageX(1), y, ReportFont::PayslipText);
-    out.DrawAmountRight(sheet.totalGni, c.xb - out.PageX(1), y, ReportFont::PayslipText);
-    out.DrawAmountRight(sheet.totalRi, c.x2 - out.PageX(1), y, ReportFont::PayslipText);
-    out.DrawAmountRight(sheet.totalRni, c.x4 - out.PageX(1.5f), y, ReportFont::PayslipText);
-    out.DrawAmountRight(
-        sheet.net, c.x7 - out.PageX(1.8f), y, ReportFont::NetAmount, ink::bandText, ink::bandGrey);
-    return y;
-}
-
-} // namespace
-
 PayslipBands PayslipBands::from(const Printout& out, int top, size_t lineCount)
 {
     PayslipBands b;
@@ -152,12 +153,6 @@ PayslipBands PayslipBands::from(const Printout& out, int top, size_t lineCount)
     b.y5 = b.y4 + out.PageY(1);
     b.y6 = b.y5 + out.PageY(1.3f);
     return b;
-}
-
-void DrawPayslipFrame(Printout& out, const PayslipBands& bands, const PayslipSheet& sheet,
-    const PayslipEmployer& employer, const QString& periodCaption)
-{
-    drawFrame(out, Columns(out), bands, sheet, employer, periodCaption);
 }
 
 void printPayslipSheets(Printout& out, const std::vector<PayslipSheet>& sheets,
