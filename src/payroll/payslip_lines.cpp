@@ -182,34 +182,14 @@ qint64 sumOfLines(const std::vector<PayslipLine>& lines, LineAmount amount)
 {
     qint64 sum = 0;
     for (const PayslipLine& l : lines) {
-        const qint64 gains = integerValue(l.gi) + integerValue(l.gni);
-        const qint64 deductions = integerValue(l.ri) + integerValue(l.rni);
-        switch (amount) {
-        case LineAmount::Base:
-            sum += integerValue(l.base);
-            break;
-        case LineAmount::Gi:
-            sum += integerValue(l.gi);
-            break;
-        case LineAmount::Gni:
-            sum += integerValue(l.gni);
-            break;
-        case LineAmount::Ri:
-            sum += integerValue(l.ri);
-            break;
-        case LineAmount::Rni:
-            sum += integerValue(l.rni);
-            break;
-        case LineAmount::Gains:
-            sum += gains;
-            break;
-        case LineAmount::Deductions:
-            sum += deductions;
-            break;
-        case LineAmount::Net:
-            sum += gains - deductions;
-            break;
-        }
+        const qint64 gi = integerValue(l.gi);
+        const qint64 gni = integerValue(l.gni);
+        const qint64 ri = integerValue(l.ri);
+        const qint64 rni = integerValue(l.rni);
+        // In the order of LineAmount.
+        const qint64 amounts[]
+            = { integerValue(l.base), gi, gni, ri, rni, gi + gni, ri + rni, gi + gni - ri - rni };
+        sum += amounts[size_t(amount)];
     }
     return sum;
 }

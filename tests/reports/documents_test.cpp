@@ -20,25 +20,13 @@ protected:
         folder.addEmployee(u"0004"_s, u"ZERROUKI"_s, u"SOFIANE"_s, u"3000000"_s);
     }
     // A payslip line: matricule, code, base, rate, Gi, Gni, Ri, Rni, complement.
-    void line(const QStringList& values)
-    {
-        TestFolder::exec(folder.session().bul,
-            u"INSERT INTO Fbul (Mat,CodeRub,BaseNbre,Taux,Gi,Gni,Ri,Rni,LibRap,incss,"
-            u"incirg) VALUES (?,?,?,?,?,?,?,?,?,'O','O')"_s,
-            values);
-    }
+    void line(const QStringList& values) { folder.addPayslipLine(values[0], values.mid(1)); }
     void block(const QString& mat)
     {
         TestFolder::exec(
             folder.session().bloc, u"INSERT INTO Fbloc VALUES ('CONGE', ?)"_s, { mat });
     }
-    static QStringList row(const ReportTable& table, size_t r)
-    {
-        QStringList texts;
-        for (size_t c = 0; c < table.columns.size(); ++c)
-            texts << table.text(r, c);
-        return texts;
-    }
+    static QStringList row(const ReportTable& table, size_t r) { return rowTexts(table, r); }
     static QStringList mats(const std::vector<PayslipSheet>& sheets)
     {
         QStringList result;

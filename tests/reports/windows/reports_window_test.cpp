@@ -1,6 +1,7 @@
 #include "reports/reports_window.h"
 #include "shell/report_view.h"
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,14 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void choose(QComboBox* box, const QString& text)
-{
-    const int index = box->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
 
 // The number of pages a PDF file says it has; 0 when there is no such file.
 int pdfPages(const QString& path)
@@ -56,10 +49,8 @@ protected:
         folder.openPeriod(2023, 3);
         for (const QString& mat : { u"0001"_s, u"0002"_s, u"0003"_s }) {
             folder.addEmployee(mat, u"NOM"_s + mat, u"PRENOM"_s, u"4500000"_s);
-            TestFolder::exec(folder.session().bul,
-                u"INSERT INTO Fbul (Mat,CodeRub,BaseNbre,Taux,Gi,Gni,Ri,Rni,LibRap,incss,"
-                u"incirg) VALUES (?,100,'2200','0','4500000','0','0','0','','O','O')"_s,
-                { mat });
+            folder.addPayslipLine(mat,
+                { u"100"_s, u"2200"_s, u"0"_s, u"4500000"_s, u"0"_s, u"0"_s, u"0"_s, QString() });
         }
         window = std::make_unique<ReportsWindow>(folder.session());
     }
