@@ -133,6 +133,8 @@ bool openLatestPeriod(Session& session)
 int print(const QString& dir, const QString& pdf, bool journal)
 {
     StderrDialogs dialogs;
+    // The print dialog answers with the PDF file, as the operator's "Print to file" would.
+    dialogs.setPdfPath(pdf);
     Session session(dir, dialogs);
     if (!openLatestPeriod(session))
         return 1;
@@ -143,10 +145,10 @@ int print(const QString& dir, const QString& pdf, bool journal)
         const auto table = buildJournal(session, QString(), QString());
         if (!table)
             return 1;
-        pages = printToPdf(
-            pdf, [&](Printout& out) { PrintJournal(out, *table, session.period.caption()); });
+        pages = printDocument(
+            dialogs, [&](Printout& out) { PrintJournal(out, *table, session.period.caption()); });
     } else {
-        pages = printToPdf(pdf, [&](Printout& out) { PrintPayslips(out, session, {}); });
+        pages = printDocument(dialogs, [&](Printout& out) { PrintPayslips(out, session, {}); });
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     if (pages == 0) {

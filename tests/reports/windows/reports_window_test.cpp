@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -167,3 +168,37 @@ TEST_F(ReportsWindowTest, JournalPrintsTheListAsShown)
 }
 
 } // namespace
+
+// The system print dialog's "Print to file" hands back a printer writing a PDF at its own
+// resolution; the documents scale to it.
+TEST(PrintDialog, PrintToFileWritesThePdfThroughThePrinter)
+{
+    class PrintToFile : public RecordingDialogs {
+    public:
+        explicit PrintToFile(QString path) : m_path(std::move(path)) { }
+        PrintTarget choosePrintTarget(const QString& jobName) override
+        {
+            auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+            printer->setDocName(jobName);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(m_path);
+            return { PrintTarget::Device, QString(), printer };
+        }
+
+    private:
+        QString m_path;
+    };
+    TestFolder folder;
+    folder.openPeriod(2023, 3);
+    for (const QString& mat : { u"0001"_s, u"0002"_s, u"0003"_s })
+        folder.addEmployee(mat, u"NOM"_s + mat, u"PRENOM"_s, u"4500000"_s);
+    PrintToFile dialogs(folder.path(u"printer.pdf"_s));
+    folder.session().setDialogs(dialogs);
+    ReportsWindow window(folder.session());
+    window.payslips().print->click();
+    EXPECT_EQ(pdfPages(folder.path(u"printer.pdf"_s)), 2);
+    const QString text = pdfText(folder.path(u"printer.pdf"_s));
+    if (!text.isEmpty()) {
+        EXPECT_TRUE(text.contains(u"NOM0003PRENOM"_s));
+    }
+}
