@@ -6,6 +6,19 @@
 #include <QPainter>
 #include <QTextLayout>
 
+namespace {
+
+// The face as written, sized in pixels of the device.
+QFont toQFont(const FontSpec& font)
+{
+    QFont result(font.face);
+    result.setPixelSize(font.pixelSize());
+    result.setBold(font.bold);
+    return result;
+}
+
+} // namespace
+
 PainterSurface::PainterSurface(QPainter& painter, QPagedPaintDevice* pages)
     : m_painter(painter), m_pages(pages)
 {
@@ -22,23 +35,14 @@ int PainterSurface::height() const
     return m_painter.device()->height();
 }
 
-QFont PainterSurface::toQFont(const FontSpec& font)
-{
-    QFont result(font.face);
-    result.setPixelSize(font.pixelSize());
-    result.setBold(font.bold);
-    return result;
-}
-
 void PainterSurface::selectFont(const FontSpec& font)
 {
-    if (m_font == font.id && m_fontPixels == font.pixelSize())
+    const int key = int(font.id) * 100000 + font.pixelSize();
+    if (key == m_fontKey)
         return;
     m_painter.setFont(toQFont(font));
     m_metrics.emplace(m_painter.font(), m_painter.device());
-    m_font = font.id;
-    m_fontPixels = font.pixelSize();
-    m_fontKey = int(font.id) * 100000 + m_fontPixels;
+    m_fontKey = key;
 }
 
 const QGlyphRun& PainterSurface::glyphOf(QChar character)

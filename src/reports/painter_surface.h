@@ -2,7 +2,6 @@
 
 #include "page_surface.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
@@ -26,9 +25,6 @@ public:
     void drawPicture(int x, int y, int width, int height, const QImage& picture) override;
     void newPage() override;
 
-    // The font the painter uses for a report font: the face as written, sized in pixels.
-    static QFont toQFont(const FontSpec& font);
-
 private:
     void selectFont(const FontSpec& font);
     // The glyph of one character in the current font, shaped once per job: amounts are drawn a
@@ -37,10 +33,8 @@ private:
 
     QPainter& m_painter;
     QPagedPaintDevice* m_pages;
-    std::optional<ReportFont> m_font;
-    int m_fontPixels = 0;
+    int m_fontKey = -1; // the report font and its size in pixels
     std::optional<QFontMetrics> m_metrics;
-    QHash<std::pair<int, char16_t>, QGlyphRun>
-        m_glyphs; // by font pixel size and boldness, character
-    int m_fontKey = 0;
+    // By font key and character.
+    QHash<std::pair<int, char16_t>, QGlyphRun> m_glyphs;
 };
