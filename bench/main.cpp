@@ -3,8 +3,15 @@
 //   quorix-bench calc DIR [RUNS]   CalculateAllEmployees on the latest period of DIR's Fref,
 //                                  RUNS times (default 5), against a raw SQLite baseline;
 //                                  DIR's payslip lines are rewritten, its other data kept
+//   quorix-bench print DIR FILE.pdf [--journal]
+//                                  every payslip of DIR's latest period (or its pay journal)
+//                                  printed to a PDF file, as the reports window prints them
 #include "datafile.h"
 #include "payroll/engine.h"
+#include "reports/journal.h"
+#include "reports/journal_print.h"
+#include "reports/payslip_print.h"
+#include "reports/print_job.h"
 #include "shell/dialogs.h"
 #include "shell/period.h"
 #include "shell/progress.h"
@@ -13,10 +20,10 @@
 #include "shell/text.h"
 #include "shell/vocabulary.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 
 #include <sqlite3.h>
 
@@ -30,7 +37,9 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: quorix-bench generate DIR N | quorix-bench calc DIR [RUNS]\n");
+    std::fprintf(stderr,
+        "usage: quorix-bench generate DIR N | quorix-bench calc DIR [RUNS] | "
+        "quorix-bench print DIR FILE.pdf [--journal]\n");
     return 2;
 }
 
@@ -97,25 +106,66 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int calc(const QString& dir, int runs)
+// Opens the stores of the latest period of DIR's Fref, as a run does once the period dialog
+// is validated with what it proposes.
+bool openLatestPeriod(Session& session)
 {
-    StderrDialogs dialogs;
-    Session session(dir, dialogs);
     if (!openReferenceStore(session))
-        return 1;
+        return false;
     if (!queryHasRow(session.fref, u"SELECT * FROM Fref"_s)) {
-        std::fprintf(stderr, "quorix-bench: %s/fref.db holds no period\n", qPrintable(dir));
-        return 1;
+        std::fprintf(
+            stderr, "quorix-bench: %s/fref.db holds no period\n", qPrintable(session.appDir()));
+        return false;
     }
     const PeriodEntry latest = periodPrefill(session);
     session.period = Period::make(int(monthNames().indexOf(latest.monthName)) + 1,
         int(integerValue(latest.year)), int(integerValue(latest.days)),
         int(integerValue(latest.hours)));
     if (!session.OpenDataStores())
-        return 1;
+        return false;
+    session.loadEmployer();
     std::printf("%s, %s %d (%d days, %d hours)\n", qPrintable(session.appDir()),
         qPrintable(session.period.monthName), session.period.year, session.period.workingDays,
         session.period.workingHours);
+    return true;
+}
+
+int print(const QString& dir, const QString& pdf, bool journal)
+{
+    StderrDialogs dialogs;
+    // The print dialog answers with the PDF file, as the operator's "Print to file" would.
+    dialogs.setPdfPath(pdf);
+    Session session(dir, dialogs);
+    if (!openLatestPeriod(session))
+        return 1;
+    QElapsedTimer timer;
+    timer.start();
+    int pages = 0;
+    if (journal) {
+        const auto table = buildJournal(session, QString(), QString());
+        if (!table)
+            return 1;
+        pages = printDocument(
+            dialogs, [&](Printout& out) { PrintJournal(out, *table, session.period.caption()); });
+    } else {
+        pages = printDocument(dialogs, [&](Printout& out) { PrintPayslips(out, session, {}); });
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (pages == 0) {
+        std::fprintf(stderr, "quorix-bench: %s could not be written\n", qPrintable(pdf));
+        return 1;
+    }
+    std::printf("%s printed to %s: %d pages in %.3f s\n", journal ? "pay journal" : "payslips",
+        qPrintable(pdf), pages, seconds);
+    return 0;
+}
+
+int calc(const QString& dir, int runs)
+{
+    StderrDialogs dialogs;
+    Session session(dir, dialogs);
+    if (!openLatestPeriod(session))
+        return 1;
 
     // Two situations of a month: its first calculation, every line inserted; and a
     // recalculation over lines whose figures changed (here the days of the period, one more
@@ -165,7 +215,10 @@ int calc(const QString& dir, int runs)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Prints need the fonts of a GUI application, never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() == 3 && args[0] == u"generate") {
         bool ok = false;
@@ -176,6 +229,11 @@ int main(int argc, char* argv[])
         bool ok = true;
         const int runs = args.size() == 3 ? args[2].toInt(&ok) : 5;
         return ok && runs > 0 ? calc(args[1], runs) : usage();
+    }
+    if ((args.size() == 3 || args.size() == 4) && args[0] == u"print") {
+        if (args.size() == 4 && args[3] != u"--journal")
+            return usage();
+        return print(args[1], args[2], args.size() == 4);
     }
     return usage();
 }

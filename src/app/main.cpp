@@ -1,4 +1,6 @@
 #include "payroll/payroll_window.h"
+#include "reports/report_fonts.h"
+#include "reports/reports_window.h"
 #include "settings/parameters_window.h"
 #include "shell/main_window.h"
 #include "shell/qt_dialogs.h"
@@ -14,6 +16,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    substituteMissingFaces();
 
     QtDialogs dialogs;
     // The application folder is the working directory: every path is relative to it.
@@ -24,6 +27,7 @@ int main(int argc, char* argv[])
     ModuleRegistry modules;
     modules.set(Module::Tables, OpenTablesWindow);
     modules.set(Module::Payroll, OpenPayrollWindow);
+    modules.set(Module::Reports, OpenReportsWindow);
     modules.set(Module::Parameters, ShowParametersWindow);
     MainWindow window(session, modules);
     window.show();

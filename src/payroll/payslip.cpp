@@ -18,11 +18,11 @@ enum Column { CodeColumn, LabelColumn, BaseColumn, RateColumn, GainsColumn, Dedu
 
 } // namespace
 
-ReportTable payslipColumns()
+ReportTable payslipColumns(int labelWidth)
 {
     ReportTable table;
     table.addColumn(u"Code"_s, 60, Align::Centre);
-    table.addColumn(u"          R U B R I Q U E "_s, 250);
+    table.addColumn(u"          R U B R I Q U E "_s, labelWidth);
     table.addColumn(u"Base/Nbre"_s, 100, Align::Right);
     table.addColumn(u"Taux"_s, 70, Align::Right);
     table.addColumn(u"Gains"_s, 100, Align::Right);
@@ -30,12 +30,39 @@ ReportTable payslipColumns()
     return table;
 }
 
+qint64 appendPayslipTotals(Store& bul, const QString& mat, ReportTable& table)
+{
+    // Totals in 64 bits: they count every amount, negative ones and hidden ones included.
+    const LineFilter employee { mat, std::nullopt, std::nullopt };
+    const qint64 gainsTotal = SumPayslipLines(bul, LineAmount::Gains, employee).value_or(0);
+    const qint64 deductionsTotal
+        = SumPayslipLines(bul, LineAmount::Deductions, employee).value_or(0);
+
+    ReportRow& separator = table.addEmptyRow();
+    for (int column = CodeColumn; column <= DeductionsColumn; ++column)
+        separator.cells[size_t(column)].background
+            = column >= GainsColumn ? separatorBlack : separatorGrey;
+    ReportRow& totals
+        = table.addRow({ QString(), QString(), QString(), u"TOTAUX"_s, displayAmount(gainsTotal),
+                           displayAmount(deductionsTotal) },
+            RowKind::Total);
+    totals.cells[GainsColumn].background = totalsGrey;
+    totals.cells[DeductionsColumn].background = totalsGrey;
+    return gainsTotal - deductionsTotal;
+}
+
+bool payslipMatriculeChosen(Session& session, const QString& mat)
+{
+    if (!mat.isEmpty() || hasPayslipLines(session.bul, mat))
+        return true;
+    session.dialogs().message(u"Erreur"_s, u"Sélectionnez un matricule ! "_s);
+    return false;
+}
+
 std::optional<Payslip> buildPayslip(Session& session, const QString& mat)
 {
-    if (mat.isEmpty() && !hasPayslipLines(session.bul, mat)) {
-        session.dialogs().message(u"Erreur"_s, u"Sélectionnez un matricule ! "_s);
+    if (!payslipMatriculeChosen(session, mat))
         return std::nullopt;
-    }
     Payslip payslip { payslipColumns(), QString(), QString() };
     ReportTable& table = payslip.table;
 
@@ -49,24 +76,7 @@ std::optional<Payslip> buildPayslip(Session& session, const QString& mat)
             table.addRow({ QString(), line.complement }, RowKind::Complement);
     }
 
-    // Totals in 64 bits: they count every amount, negative ones and hidden ones included.
-    const LineFilter employee { mat, std::nullopt, std::nullopt };
-    const qint64 gainsTotal = SumPayslipLines(session.bul, LineAmount::Gains, employee).value_or(0);
-    const qint64 deductionsTotal
-        = SumPayslipLines(session.bul, LineAmount::Deductions, employee).value_or(0);
-    const qint64 net = gainsTotal - deductionsTotal;
-
-    ReportRow& separator = table.addEmptyRow();
-    for (int column = CodeColumn; column <= DeductionsColumn; ++column)
-        separator.cells[size_t(column)].background
-            = column >= GainsColumn ? separatorBlack : separatorGrey;
-    ReportRow& totals
-        = table.addRow({ QString(), QString(), QString(), u"TOTAUX"_s, displayAmount(gainsTotal),
-                           displayAmount(deductionsTotal) },
-            RowKind::Total);
-    totals.cells[GainsColumn].background = totalsGrey;
-    totals.cells[DeductionsColumn].background = totalsGrey;
-
+    const qint64 net = appendPayslipTotals(session.bul, mat, table);
     const auto ssBase = SumPayslipLines(session.bul, LineAmount::Base,
         LineFilter { mat, RubricCode::SocialSecurity, std::nullopt });
     payslip.socialSecurityBase = displayAmount(ssBase.value_or(0)) + u' ';

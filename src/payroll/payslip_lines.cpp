@@ -179,6 +179,22 @@ std::optional<qint64> SumPayslipLines(Store& bul, LineAmount amount, const LineF
     return integerValue(rows[0].value(0));
 }
 
+qint64 sumOfLines(const std::vector<PayslipLine>& lines, LineAmount amount)
+{
+    qint64 sum = 0;
+    for (const PayslipLine& l : lines) {
+        const qint64 gi = integerValue(l.gi);
+        const qint64 gni = integerValue(l.gni);
+        const qint64 ri = integerValue(l.ri);
+        const qint64 rni = integerValue(l.rni);
+        // In the order of LineAmount.
+        const qint64 amounts[]
+            = { integerValue(l.base), gi, gni, ri, rni, gi + gni, ri + rni, gi + gni - ri - rni };
+        sum += amounts[size_t(amount)];
+    }
+    return sum;
+}
+
 std::map<int, RubricSums> sumsByRubric(Store& bul)
 {
     const QString sql

@@ -75,6 +75,9 @@ struct LineFilter {
 // None when no line matches (SQL's NULL sum) or the read failed (already reported).
 std::optional<qint64> SumPayslipLines(Store& bul, LineAmount amount, const LineFilter& filter = {});
 
+// The same sums over lines already read.
+qint64 sumOfLines(const std::vector<PayslipLine>& lines, LineAmount amount);
+
 // The five sums of each rubric, in one grouped read.
 struct RubricSums {
     qint64 base = 0;

@@ -31,6 +31,30 @@ std::optional<int> RecordingDialogs::chooseRow(const QString& title, const Repor
     return std::nullopt;
 }
 
+PrintTarget RecordingDialogs::choosePrintTarget(const QString& jobName)
+{
+    m_printRequests.push_back(jobName);
+    if (m_printTargets.empty())
+        return PrintTarget::cancelled();
+    const QString path = m_printTargets.front();
+    m_printTargets.pop_front();
+    return path.isEmpty() ? PrintTarget::cancelled() : PrintTarget::pdf(path);
+}
+
+QString RecordingDialogs::chooseFolder(const QString&)
+{
+    if (m_files.empty())
+        return {};
+    const QString path = m_files.front();
+    m_files.pop_front();
+    return path;
+}
+
+QString RecordingDialogs::chooseSaveFile(const QString& title, const QString&, const QString&)
+{
+    return chooseFolder(title);
+}
+
 std::vector<QString> RecordingDialogs::texts() const
 {
     std::vector<QString> result;
@@ -65,4 +89,19 @@ std::optional<int> StderrDialogs::chooseRow(const QString& title, const ReportTa
 {
     message(title, QString());
     return std::nullopt;
+}
+
+PrintTarget StderrDialogs::choosePrintTarget(const QString&)
+{
+    return m_pdfPath.isEmpty() ? PrintTarget::cancelled() : PrintTarget::pdf(m_pdfPath);
+}
+
+QString StderrDialogs::chooseFolder(const QString&)
+{
+    return {};
+}
+
+QString StderrDialogs::chooseSaveFile(const QString&, const QString&, const QString&)
+{
+    return {};
 }

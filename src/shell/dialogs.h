@@ -5,11 +5,28 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
-// The one seam through which the program talks to the operator: every message box and
-// question goes through it, so tests can read what was said and answer in its place.
+class QPagedPaintDevice;
+
+// Where a print job goes, as the operator chose it.
+struct PrintTarget {
+    enum Kind { Cancelled, PdfFile, Device };
+    Kind kind = Cancelled;
+    QString pdfPath; // PdfFile: the file to write
+    // Device: a printer set up by the dialog, the job already named; it may itself print to
+    // a file.
+    std::shared_ptr<QPagedPaintDevice> device;
+
+    static PrintTarget cancelled() { return {}; }
+    static PrintTarget pdf(const QString& path) { return { PdfFile, path, nullptr }; }
+};
+
+// The one seam through which the program talks to the operator: every message box, question,
+// print dialog and file choice goes through it, so tests can read what was said and answer
+// in its place.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -20,10 +37,18 @@ public:
     // A list to choose from (the employee picker): the row the operator clicks, none when he
     // closes it.
     virtual std::optional<int> chooseRow(const QString& title, const ReportTable& list) = 0;
+    // The print dialog for a job of that name; Cancelled when the operator cancels.
+    virtual PrintTarget choosePrintTarget(const QString& jobName) = 0;
+    // A folder, or an empty text when cancelled.
+    virtual QString chooseFolder(const QString& title) = 0;
+    // A file to write, proposing a name; an empty text when cancelled.
+    virtual QString chooseSaveFile(
+        const QString& title, const QString& proposedName, const QString& filter)
+        = 0;
 };
 
 // Keeps every (title, text) and answers from a script: unanswered questions get No, unanswered
-// lists are closed.
+// lists are closed, unanswered print dialogs and file choices are cancelled.
 class RecordingDialogs : public Dialogs {
 public:
     struct Entry {
@@ -35,12 +60,22 @@ public:
     void message(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
     std::optional<int> chooseRow(const QString& title, const ReportTable& list) override;
+    PrintTarget choosePrintTarget(const QString& jobName) override;
+    QString chooseFolder(const QString& title) override;
+    QString chooseSaveFile(
+        const QString& title, const QString& proposedName, const QString& filter) override;
 
     void answerNext(bool yes) { m_answers.push_back(yes); }
     // The next list gets the row whose first cell is the text; closed when there is none.
     void chooseNext(const QString& firstCell) { m_choices.push_back(firstCell); }
     // The last list shown.
     const ReportTable& lastList() const { return m_lastList; }
+    // The next print dialog prints to this PDF file; an empty path cancels it.
+    void printToPdfNext(const QString& path) { m_printTargets.push_back(path); }
+    // The next folder or save-file choice.
+    void chooseFileNext(const QString& path) { m_files.push_back(path); }
+    // The job names of the print dialogs shown, in order.
+    const std::vector<QString>& printRequests() const { return m_printRequests; }
     const std::vector<Entry>& entries() const { return m_entries; }
     // The texts only, in order; handy in assertions.
     std::vector<QString> texts() const;
@@ -54,16 +89,26 @@ private:
     std::deque<bool> m_answers;
     std::deque<QString> m_choices;
     ReportTable m_lastList;
+    std::deque<QString> m_printTargets;
+    std::deque<QString> m_files;
+    std::vector<QString> m_printRequests;
 };
 
-// Headless runs (the benchmark): messages go to standard error, questions are answered No.
+// Headless runs (the benchmark): messages go to standard error, questions are answered No,
+// prints go to the PDF file given (cancelled without one), file choices are cancelled.
 class StderrDialogs : public Dialogs {
 public:
     void message(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
     std::optional<int> chooseRow(const QString& title, const ReportTable& list) override;
+    PrintTarget choosePrintTarget(const QString& jobName) override;
+    QString chooseFolder(const QString& title) override;
+    QString chooseSaveFile(
+        const QString& title, const QString& proposedName, const QString& filter) override;
     int count() const { return m_count; }
+    void setPdfPath(const QString& path) { m_pdfPath = path; }
 
 private:
     int m_count = 0;
+    QString m_pdfPath;
 };

@@ -3,7 +3,10 @@
 #include "list_choice_dialog.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 void QtDialogs::message(const QString& title, const QString& text)
 {
@@ -27,4 +30,29 @@ std::optional<int> QtDialogs::chooseRow(const QString& title, const ReportTable&
     ListChoiceDialog dialog(title, list, QApplication::activeWindow());
     dialog.exec();
     return dialog.choice();
+}
+
+PrintTarget QtDialogs::choosePrintTarget(const QString& jobName)
+{
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(jobName);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    // "Print to file" writes a PDF through the same printer; the dialog sets its file name.
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    dialog.setAccessibleName(dialog.windowTitle());
+    if (dialog.exec() != QDialog::Accepted)
+        return PrintTarget::cancelled();
+    return { PrintTarget::Device, QString(), printer };
+}
+
+QString QtDialogs::chooseFolder(const QString& title)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title);
+}
+
+QString QtDialogs::chooseSaveFile(
+    const QString& title, const QString& proposedName, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposedName, filter);
 }

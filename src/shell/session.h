@@ -22,6 +22,8 @@ struct Period {
     int workingHours = 0; // hn of Fref
 
     static Period make(int month, int year, int workingDays, int workingHours);
+    // "MARS 2023", as the documents and windows show the period.
+    QString caption() const { return monthName + u' ' + yearText; }
 };
 
 // The employer record kept in memory for the run; the prints and windows read it.

@@ -62,7 +62,7 @@ void setTextColour(QWidget* widget, Rgb colour)
 
 QString periodLine(const Session& session)
 {
-    return u"PAYE DU MOIS DE: "_s + session.period.monthName + u' ' + session.period.yearText;
+    return u"PAYE DU MOIS DE: "_s + session.period.caption();
 }
 
 BarProgress::BarProgress(QProgressBar* bar, std::function<void(const QString&)> caption)

@@ -15,20 +15,8 @@ protected:
         folder.addEmployee(u"0001"_s, u"BENALI"_s, u"KARIM"_s, u"4500000"_s);
     }
     // A payslip line: code, base, rate, Gi, Gni, Ri, Rni, complement.
-    void line(const QStringList& values)
-    {
-        TestFolder::exec(folder.session().bul,
-            u"INSERT INTO Fbul (Mat,CodeRub,BaseNbre,Taux,Gi,Gni,Ri,Rni,LibRap,incss,"
-            u"incirg) VALUES ('0001',?,?,?,?,?,?,?,?,'O','O')"_s,
-            values);
-    }
-    QStringList row(const ReportTable& table, size_t r)
-    {
-        QStringList texts;
-        for (size_t c = 0; c < table.columns.size(); ++c)
-            texts << table.text(r, c);
-        return texts;
-    }
+    void line(const QStringList& values) { folder.addPayslipLine(u"0001"_s, values); }
+    static QStringList row(const ReportTable& table, size_t r) { return rowTexts(table, r); }
     TestFolder folder;
 };
 

@@ -77,3 +77,19 @@ void TestFolder::addEmployee(
         marks << u"?"_s;
     exec(m_session->pers, u"INSERT INTO Fpers VALUES ("_s + marks.join(u',') + u')', values);
 }
+
+void TestFolder::addPayslipLine(const QString& mat, const QStringList& values)
+{
+    exec(m_session->bul,
+        u"INSERT INTO Fbul (Mat,CodeRub,BaseNbre,Taux,Gi,Gni,Ri,Rni,LibRap,incss,incirg) "
+        u"VALUES (?,?,?,?,?,?,?,?,?,'O','O')"_s,
+        QStringList { mat } + values);
+}
+
+QStringList rowTexts(const ReportTable& table, size_t row)
+{
+    QStringList texts;
+    for (size_t c = 0; c < table.columns.size(); ++c)
+        texts << table.text(row, c);
+    return texts;
+}

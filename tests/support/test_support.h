@@ -2,6 +2,7 @@
 
 #include "datafile.h"
 #include "shell/dialogs.h"
+#include "shell/report_table.h"
 #include "shell/session.h"
 #include "shell/store.h"
 
@@ -14,6 +15,9 @@ inline void PrintTo(const QString& text, std::ostream* os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+// The texts of a table's row, one per column.
+QStringList rowTexts(const ReportTable& table, size_t row);
 
 // A data folder in a temporary directory, made by the same generator as the delivered
 // data, with a session over it whose dialogs are recorded.
@@ -38,6 +42,8 @@ public:
     // Adds an employee: the 22 Fpers values, defaults for the ones not given.
     void addEmployee(
         const QString& mat, const QString& nom, const QString& prenom, const QString& salaryCents);
+    // Adds a payslip line: code, base, rate, Gi, Gni, Ri, Rni, complement.
+    void addPayslipLine(const QString& mat, const QStringList& values);
 
 private:
     QTemporaryDir m_dir;

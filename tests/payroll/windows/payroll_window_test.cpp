@@ -3,6 +3,7 @@
 #include "shell/report_view.h"
 #include "shell/ui_fonts.h"
 #include "support/test_support.h"
+#include "support/ui_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,14 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void choose(QComboBox* box, const QString& text)
-{
-    const int index = box->findText(text);
-    ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
 
 int rowOf(ReportView* view, const QString& firstCell)
 {

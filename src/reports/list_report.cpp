@@ -1,0 +1,107 @@
+#include "list_report.h"
+
+namespace {
+
+int sumOfTerms(const Printout& out, const std::vector<float>& terms)
+{
+    int y = 0;
+    for (const float term : terms)
+        y += out.PageY(term);
+    return y;
+}
+
+// One-pixel lines at every column boundary from the band down to y, and across at y.
+void closeTable(Printout& out, const ListPositions& at, int y, bool horizontal)
+{
+    for (const int x : at.xs)
+        out.line(x, at.y0, x, y);
+    if (horizontal)
+        out.line(at.left(), y, at.right(), y);
+}
+
+} // namespace
+
+const RowPrint& ListLayout::rowPrint(RowKind kind) const
+{
+    const auto found = rowsOfKind.find(kind);
+    return found == rowsOfKind.end() ? rows : found->second;
+}
+
+ListPositions::ListPositions(const Printout& out, const ListLayout& layout)
+{
+    for (const float boundary : layout.boundaries)
+        xs.push_back(out.PageX(boundary));
+    y0 = sumOfTerms(out, layout.bandTop);
+    y1 = y0 + out.PageY(1);
+}
+
+int ListPositions::x(const Printout& out, ColumnX at) const
+{
+    return xs[size_t(at.boundary)] + out.PageX(at.offset);
+}
+
+int DrawListHeader(Printout& out, const ListLayout& layout, const ListPositions& at)
+{
+    out.DrawBanner();
+    for (const HeaderText& h : layout.headerTexts)
+        out.text(at.x(out, h.x), sumOfTerms(out, h.y), h.text, h.font);
+    const int rule = out.PageY(0.04f);
+    out.fillRect(at.left(), at.y0, at.right() - at.left(), rule);
+    out.fillRect(at.left(), at.y1, at.right() - at.left(), rule);
+    const int titleY = at.y0 + out.PageY(0.4f);
+    for (const ColumnTitle& title : layout.columnTitles)
+        out.text(at.x(out, title.x), titleY, title.text, ReportFont::ListText);
+    return at.y1 + out.PageY(layout.firstRowGap);
+}
+
+int PrintList(Printout& out, const ListLayout& layout, const ReportTable& table)
+{
+    const ListPositions at(out, layout);
+    const std::vector<ReportRow>& rows = table.rows;
+    const auto advance = [&](const ReportRow& row) {
+        const RowPrint& print = layout.rowPrint(row.kind);
+        return (print.extraAdvance != 0 ? out.PageY(print.extraAdvance) : 0)
+            + out.PageY(layout.pitch);
+    };
+    const auto endsGroup = [&](const ReportRow& row) {
+        return !layout.breakOnlyAfter || row.kind == *layout.breakOnlyAfter;
+    };
+
+    int y = DrawListHeader(out, layout, at);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ReportRow& row = rows[i];
+        const RowPrint& print = layout.rowPrint(row.kind);
+        for (const CellPrint& cell : print.cells) {
+            const QString text = row.text(size_t(cell.column));
+            const int x = at.x(out, cell.x);
+            if (cell.amount)
+                out.DrawAmountRight(text, x, y, print.font);
+            else if (!text.isEmpty())
+                out.text(x, y, text, print.font);
+        }
+        y += advance(row);
+        if (print.lineUnder)
+            out.line(at.left(), y, at.right(), y);
+        if (!layout.breakMargin || !endsGroup(row))
+            continue;
+
+        // A page is started only for a group that follows, and also when that group would
+        // run past the bottom of the sheet, so no group is cut at the sheet's edge.
+        int nextGroup = 0;
+        size_t next = i + 1;
+        for (; next < rows.size(); ++next) {
+            nextGroup += advance(rows[next]);
+            if (endsGroup(rows[next]))
+                break;
+        }
+        if (next == rows.size())
+            continue;
+        if (y >= out.height() - *layout.breakMargin || y + nextGroup > out.height()) {
+            closeTable(out, at, y, true);
+            out.newPage();
+            y = DrawListHeader(out, layout, at);
+        }
+    }
+    closeTable(out, at, y - out.PageY(layout.endLift), layout.endHorizontal);
+    return y;
+}
