@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    installQtFrench(app);
 
     QtDialogs dialogs;
     // The application folder is the working directory: every path is relative to it.

@@ -3,7 +3,9 @@
 #include "list_choice_dialog.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 void QtDialogs::message(const QString& title, const QString& text)
 {
@@ -27,4 +29,15 @@ std::optional<int> QtDialogs::chooseRow(const QString& title, const ReportTable&
     ListChoiceDialog dialog(title, list, QApplication::activeWindow());
     dialog.exec();
     return dialog.choice();
+}
+
+bool installQtFrench(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(
+            QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }

@@ -2,6 +2,8 @@
 
 #include "dialogs.h"
 
+class QCoreApplication;
+
 // The dialog seam shown on screen: message boxes over the active window.
 class QtDialogs : public Dialogs {
 public:
@@ -9,3 +11,7 @@ public:
     bool askYesNo(const QString& title, const QString& text) override;
     std::optional<int> chooseRow(const QString& title, const ReportTable& list) override;
 };
+
+// Loads Qt's own texts in French (the "Oui"/"Non" of questions, the print and file dialogs).
+// False when the translations are not installed: Qt's English texts then stay.
+bool installQtFrench(QCoreApplication& app);
