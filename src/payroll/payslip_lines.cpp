@@ -11,6 +11,7 @@ const QString kSelectLines = u"SELECT * FROM Fbul WHERE mat=? order by coderub"_
 const QString kSelectFirstLine = u"SELECT * FROM Fbul WHERE mat=? LIMIT 1"_s;
 const QString kLinesOfRubric = u"SELECT * FROM Fbul WHERE coderub=? order by mat"_s;
 const QString kLineOwners = u"SELECT Mat FROM Fbul GROUP BY Mat"_s;
+const QString kRubricOwners = u"SELECT Mat FROM Fbul WHERE CodeRub=? GROUP BY Mat"_s;
 const QString kDeleteLines = u"DELETE FROM Fbul WHERE Mat=?"_s;
 const QString kLineKeys = u"SELECT rowid, CodeRub FROM Fbul WHERE Mat=? ORDER BY rowid"_s;
 const QString kRewriteLine = u"UPDATE Fbul SET BaseNbre=?,Taux=?,Gi=?,Gni=?,Ri=?,Rni=?,LibRap=?,"
@@ -113,10 +114,12 @@ std::vector<PayslipLine> linesOfRubric(Store& bul, int code)
     return lines;
 }
 
-bool readLineOwners(Store& bul, QStringList* owners)
+bool readLineOwners(Store& bul, QStringList* owners, std::optional<int> code)
 {
     Rows rows;
-    if (!CheckDatabaseQuery(bul, kLineOwners, {}, &rows))
+    const bool ok = code ? CheckDatabaseQuery(bul, kRubricOwners, { QString::number(*code) }, &rows)
+                         : CheckDatabaseQuery(bul, kLineOwners, {}, &rows);
+    if (!ok)
         return false;
     for (const QStringList& row : rows)
         owners->append(row.value(0));
