@@ -53,8 +53,8 @@ bool makeMonthFolder(Session& session, const Period& period)
         return true;
     QString reason;
     if (!QFileInfo(session.absolutePath(source)).isDir()) {
-        reason = u"La paye du mois précédent, %1 %2, est introuvable (dossier %3 absent). "
-                 u"Ouvrez d'abord ce mois, ou choisissez un autre mois."_s.arg(
+        reason = u"Mois précédent introuvable : %1 %2 (dossier %3).\nOuvrez d'abord ce mois, "
+                 u"ou choisissez un autre mois."_s.arg(
                      monthNames().value(month - 1), QString::number(year), source);
     } else if (!copy.error.isEmpty()) {
         reason = u"Le dossier %1 n'a pas pu être créé."_s.arg(target);

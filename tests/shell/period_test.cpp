@@ -153,9 +153,9 @@ TEST_F(PeriodTest, JanuaryOfAnExistingYearWithoutItsFolderFails)
     EXPECT_FALSE(record(1, 2023));
     EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur de transfert"_s);
     EXPECT_EQ(folder.dialogs.lastText(),
-        u"La paye du mois de JANVIER n'a pas pu être générée !\nLa paye du mois précédent, "
-        u"DECEMBRE 2022, est introuvable (dossier 2022/M12 absent). Ouvrez d'abord ce mois, ou "
-        u"choisissez un autre mois."_s);
+        u"La paye du mois de JANVIER n'a pas pu être générée !\nMois précédent introuvable : "
+        u"DECEMBRE 2022 (dossier 2022/M12).\nOuvrez d'abord ce mois, ou choisissez un autre "
+        u"mois."_s);
     EXPECT_FALSE(exists(u"2023/M01"_s));
     EXPECT_EQ(periods().size(), 1u); // a month that could not be made is not recorded
 }
@@ -167,8 +167,8 @@ TEST_F(PeriodTest, AMonthWhosePreviousMonthIsMissingLeavesNoPhantomPeriod)
     session().closeMonthStores();
     EXPECT_FALSE(record(11, 2026));
     EXPECT_TRUE(folder.dialogs.lastText().startsWith(
-        u"La paye du mois de NOVEMBRE n'a pas pu être générée !\nLa paye du mois précédent, "
-        u"OCTOBRE 2026, est introuvable (dossier 2026/M10 absent)."_s))
+        u"La paye du mois de NOVEMBRE n'a pas pu être générée !\nMois précédent introuvable : "
+        u"OCTOBRE 2026 (dossier 2026/M10)."_s))
         << folder.dialogs.lastText().toStdString();
     EXPECT_FALSE(exists(u"2026/M11"_s));
     EXPECT_EQ(periods(), (Rows { { u"12"_s, u"2026"_s, u"22"_s, u"190"_s } }));
@@ -220,8 +220,8 @@ TEST_F(PeriodTest, NewYearOnAnotherMonthFailsAtTheFolderAndKeepsJanuaryOnly)
     session().closeMonthStores();
     EXPECT_FALSE(record(3, 2024));
     EXPECT_TRUE(folder.dialogs.lastText().startsWith(
-        u"La paye du mois de MARS n'a pas pu être générée !\nLa paye du mois précédent, FEVRIER "
-        u"2024, est introuvable (dossier 2024/M02 absent)."_s))
+        u"La paye du mois de MARS n'a pas pu être générée !\nMois précédent introuvable : FEVRIER "
+        u"2024 (dossier 2024/M02)."_s))
         << folder.dialogs.lastText().toStdString();
     const Rows rows = periods();
     ASSERT_EQ(rows.size(), 2u);
@@ -235,7 +235,7 @@ TEST_F(PeriodTest, ANewYearWithoutThePreviousYearRecordsNothing)
     session().closeMonthStores();
     EXPECT_FALSE(record(1, 2025));
     EXPECT_TRUE(folder.dialogs.lastText().contains(u"DECEMBRE 2024"_s));
-    EXPECT_TRUE(folder.dialogs.lastText().contains(u"(dossier 2024/M12 absent)"_s));
+    EXPECT_TRUE(folder.dialogs.lastText().contains(u"(dossier 2024/M12)"_s));
     EXPECT_EQ(periods().size(), 1u);
     EXPECT_FALSE(exists(u"2025/M01"_s));
 }
