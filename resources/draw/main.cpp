@@ -1,5 +1,6 @@
 // quorix-pictures RESOURCES: draws every picture of Quorix into RESOURCES/pictures and
-// RESOURCES/print. Run through scripts/draw-pictures; the files it writes are committed.
+// RESOURCES/print, and the setup program's banner into RESOURCES/setup. Run through
+// scripts/draw-pictures; the files it writes are committed.
 
 #include "pictures.h"
 
@@ -82,33 +83,36 @@ int main(int argc, char* argv[])
     const QDir resources(QString::fromLocal8Bit(argv[1]));
     const QString pictures = resources.filePath(u"pictures/"_s);
     const QString print = resources.filePath(u"print/"_s);
-    if (!QDir().mkpath(pictures) || !QDir().mkpath(print)) {
+    const QString setup = resources.filePath(u"setup/"_s);
+    if (!QDir().mkpath(pictures) || !QDir().mkpath(print) || !QDir().mkpath(setup)) {
         std::fprintf(stderr, "quorix-pictures: cannot create the folders in %s\n", argv[1]);
         return 1;
     }
 
     const std::pair<QString, QImage> files[] = {
-        { u"period_banner.png"_s, periodBanner() },
-        { u"period_side.png"_s, periodSide() },
-        { u"main_banner.png"_s, mainBanner() },
+        { pictures + u"period_banner.png"_s, periodBanner() },
+        { pictures + u"period_side.png"_s, periodSide() },
+        { pictures + u"main_banner.png"_s, mainBanner() },
         // Two lines under each caption, echoing the button's tooltip.
-        { u"button_tables.png"_s,
+        { pictures + u"button_tables.png"_s,
             moduleButton(Pictogram::Tables, u"Tables"_s, u"Rubriques et\npersonnel"_s) },
-        { u"button_payroll.png"_s,
+        { pictures + u"button_payroll.png"_s,
             moduleButton(Pictogram::Payroll, u"Paye mensuelle"_s, u"Mise à jour\net calcul"_s) },
-        { u"button_reports.png"_s,
+        { pictures + u"button_reports.png"_s,
             moduleButton(
                 Pictogram::Reports, u"États mensuels"_s, u"Bulletins de paie\net journaux"_s) },
-        { u"button_annual.png"_s,
+        { pictures + u"button_annual.png"_s,
             moduleButton(Pictogram::Annual, u"Déclarations"_s, u"Annuelles\net DAS"_s) },
-        { u"button_settings.png"_s,
+        { pictures + u"button_settings.png"_s,
             moduleButton(Pictogram::Settings, u"Paramètres"_s, u"Employeur et\nconfigurations"_s) },
-        { u"icon.png"_s, applicationIcon() },
+        { pictures + u"icon.png"_s, applicationIcon() },
+        // The setup program carries its banner; Quorix does not.
+        { setup + u"setup_banner.png"_s, setupBanner() },
     };
     bool ok = true;
-    for (const auto& [name, image] : files) {
-        if (!image.save(pictures + name, "PNG")) {
-            std::fprintf(stderr, "quorix-pictures: cannot write %s\n", qPrintable(pictures + name));
+    for (const auto& [path, image] : files) {
+        if (!image.save(path, "PNG")) {
+            std::fprintf(stderr, "quorix-pictures: cannot write %s\n", qPrintable(path));
             ok = false;
         }
     }

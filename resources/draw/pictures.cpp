@@ -211,6 +211,55 @@ QImage mainBanner()
     return image;
 }
 
+QImage setupBanner()
+{
+    QImage image = canvas(607, 163, palette::white);
+    QPainter p(&image);
+    prepare(p);
+    drawPanel(p, QRectF(0, 0, 607, 159), 0);
+    p.fillRect(QRectF(0, 159, 607, 4), palette::teal);
+
+    drawMark(p, QRectF(30, 26, 52, 52), true);
+    drawTextAt(p, { 96, 66 }, u"Quorix"_s, brandFont(38, QFont::Bold), palette::white);
+    drawTextAt(p, { 32, 111 }, u"Installation du logiciel"_s, brandFont(22), palette::white);
+    drawTextAt(p, { 32, 138 }, u"Gestion de la paye du personnel"_s, brandFont(14), palette::mist);
+
+    // A folder receiving the program, with the copy under way beneath it.
+    const QRectF card(428, 24, 148, 112);
+    drawShadow(p, card, 12, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::white);
+    p.drawRoundedRect(card, 12, 12);
+
+    const QRectF folder(card.left() + 34, card.top() + 34, 80, 48);
+    QPainterPath back;
+    back.moveTo(folder.left(), folder.top() - 8);
+    back.lineTo(folder.left() + 28, folder.top() - 8);
+    back.lineTo(folder.left() + 34, folder.top());
+    back.lineTo(folder.right(), folder.top());
+    back.lineTo(folder.right(), folder.bottom());
+    back.lineTo(folder.left(), folder.bottom());
+    back.closeSubpath();
+    p.setBrush(palette::navy);
+    p.drawPath(back);
+    p.setBrush(palette::blue);
+    p.drawRoundedRect(folder.adjusted(0, 8, 0, 0), 4, 4);
+
+    const qreal arrowX = folder.center().x();
+    p.setPen(QPen(palette::teal, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(arrowX, card.top() + 12), QPointF(arrowX, folder.top() + 24));
+    p.drawPolyline(QPolygonF({ QPointF(arrowX - 11, folder.top() + 13),
+        QPointF(arrowX, folder.top() + 24), QPointF(arrowX + 11, folder.top() + 13) }));
+
+    const QRectF bar(card.left() + 22, card.bottom() - 20, card.width() - 44, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(palette::sky);
+    p.drawRoundedRect(bar, 3.5, 3.5);
+    p.setBrush(palette::teal);
+    p.drawRoundedRect(QRectF(bar.left(), bar.top(), bar.width() * 0.62, bar.height()), 3.5, 3.5);
+    return image;
+}
+
 QImage moduleButton(Pictogram which, const QString& title, const QString& subtitle)
 {
     QImage image = canvas(162, 75, palette::white);

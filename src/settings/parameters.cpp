@@ -5,6 +5,7 @@
 #include "shell/employer_table.h"
 #include "shell/text.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -88,11 +89,15 @@ QString parametersRefusal(const ParametersForm& form)
         return u"Adresse employeur incorrecte ! "_s;
     if (p.order.isEmpty() || !IsNumericText(p.order) || integerValue(p.order) <= 0)
         return u"N° d'ordre incorrect ! "_s;
+    // Fparms.No is an INTEGER column: "1,5" or twenty digits would be stored as another number.
+    static const QRegularExpression wholeNumber(u"^[0-9]{1,4}$"_s);
+    if (!wholeNumber.match(p.order.trimmed()).hasMatch())
+        return u"Le champ « N° d'ordre » doit être un nombre entier de 1 à 9999 !"_s;
     if (p.name.isEmpty())
         return u"Paramètre incorrect ! "_s;
     if (p.rate.isEmpty() || !IsNumericText(p.rate))
         return u"Taux incorrect ! "_s;
-    return {};
+    return numberFieldError(u"Taux"_s, p.rate, false);
 }
 
 bool storeParameters(Session& session, const ParametersForm& form)
@@ -103,11 +108,16 @@ bool storeParameters(Session& session, const ParametersForm& form)
         return false;
     }
     const Employer& e = form.employer;
-    session.employer.number = e.number;
-    session.employer.name = e.name;
-    session.employer.company = e.company;
-    session.employer.address = e.address;
-    writeEmployer(session.femp, e);
+    if (writeEmployer(session.femp, e)) {
+        session.employer.number = e.number;
+        session.employer.name = e.name;
+        session.employer.company = e.company;
+        session.employer.address = e.address;
+    } else {
+        session.dialogs().message(u"Erreur"_s,
+            u"L'employeur n'a pas été enregistré : la table Femp ne contient aucune ligne à "
+            u"mettre à jour."_s);
+    }
     const ParameterEntry& p = form.entry;
     writeParameter(session.fparms,
         { p.order, p.name, storedRate(p.rate), flag(form.monthly), flag(form.annual) });

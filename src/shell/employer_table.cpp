@@ -9,9 +9,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kSelectEmployer = u"SELECT * FROM Femp"_s;
-// Femp holds one row; the condition matches it whatever its number, short of the text "X".
+// Femp holds one row, updated whatever it holds (a condition on the number once made every
+// save after the number "X" write nothing).
 const QString kUpdateEmployer
-    = u"update femp set numemp=?,denomination=?,raisonsociale=?,adresse=? Where numemp<>?"_s;
+    = u"update femp set numemp=?,denomination=?,raisonsociale=?,adresse=?"_s;
 
 // The physical order of Femp.
 enum Column { NumEmp, Denomination, RaisonSociale, Adresse, Couleur };
@@ -29,6 +30,6 @@ std::optional<Employer> readEmployer(Store& femp)
 
 bool writeEmployer(Store& femp, const Employer& e)
 {
-    return CheckDataBaseUpdate(
-        femp, kUpdateEmployer, { e.number, e.name, e.company, e.address, u"X"_s });
+    return CheckDataBaseUpdate(femp, kUpdateEmployer, { e.number, e.name, e.company, e.address })
+        && femp.changes() > 0;
 }

@@ -115,6 +115,11 @@ void Store::checkpoint()
         sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
+int Store::changes() const
+{
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
 QString Store::errorText() const
 {
     if (m_db)

@@ -39,6 +39,8 @@ public:
     Dialogs* dialogs() const { return m_dialogs; }
 
     sqlite3* db() const { return m_db; }
+    // Rows changed by the last statement that changed data.
+    int changes() const;
     // A prepared statement kept for the life of the connection; reset before each use.
     sqlite3_stmt* prepare(const QString& sql, QString* error);
 

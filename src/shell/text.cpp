@@ -1,6 +1,7 @@
 #include "text.h"
 
 #include <QStringList>
+#include <charconv>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -46,7 +47,8 @@ QString withoutSpaces(QString text)
 
 QString AmountToCents(const QString& typed)
 {
-    QString text = typed.trimmed();
+    // Spaces go first, as IsNumericText ignores them: "12. 34" is 12.34, not 12.30.
+    QString text = withoutSpaces(typed);
     qsizetype point = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'.' || text[i] == u',') {
@@ -54,17 +56,14 @@ QString AmountToCents(const QString& typed)
             break;
         }
     }
-    if (point < 0) {
-        text += u"00";
-    } else {
-        QString decimals = text.mid(point + 1, 2).trimmed();
-        if (decimals.size() == 1)
-            decimals += u'0';
-        else if (decimals.isEmpty())
-            decimals = u"00"_s;
-        text = text.left(point).trimmed() + decimals;
-    }
-    return withoutSpaces(text).trimmed();
+    if (point < 0)
+        return text + u"00"_s;
+    QString decimals = text.mid(point + 1, 2);
+    if (decimals.size() == 1)
+        decimals += u'0';
+    else if (decimals.isEmpty())
+        decimals = u"00"_s;
+    return text.left(point) + decimals;
 }
 
 QString CentsToAmount(const QString& cents)
@@ -73,6 +72,10 @@ QString CentsToAmount(const QString& cents)
     text.remove(u'.');
     text.remove(u',');
     text = text.trimmed();
+    // The sign stays out of the count, so -10 shows as -0.10 rather than -.10.
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
     const qsizetype n = text.size();
     if (n == 1)
         text.prepend(u"0.0");
@@ -82,10 +85,10 @@ QString CentsToAmount(const QString& cents)
         text.insert(n - 2, u'.');
     text = text.trimmed();
     if (readsAsZero(text))
-        text = u"0.00"_s;
+        return u"0.00"_s;
     if (text.startsWith(u'.') || text.startsWith(u','))
         text.prepend(u'0');
-    return text.trimmed();
+    return (negative ? u"-"_s : QString()) + text.trimmed();
 }
 
 QString GroupThousands(const QString& decimal)
@@ -114,8 +117,12 @@ QString GroupThousands(const QString& decimal)
 
 QString FormatRate(float value)
 {
-    // QString::number ignores the process locale, so the point stays a point.
-    const QString fixed = QString::number(static_cast<double>(value), 'f', 2);
+    // As C's "%.2f" in the C locale: exact ties round to even (0.125 gives 0.12), and the
+    // point stays a point whatever the operator's locale.
+    char buffer[400];
+    const auto written = std::to_chars(
+        buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
+    const QString fixed = QString::fromLatin1(buffer, written.ptr - buffer);
     if (fixed.size() >= 18)
         return fixed.left(18);
     return fixed.rightJustified(18, u' ');
@@ -126,16 +133,18 @@ bool IsNumericText(const QString& text)
     QString rest = withoutSpaces(text);
     if (rest.startsWith(u'-'))
         rest.remove(0, 1);
-    if (rest.isEmpty())
-        return false;
     int separators = 0;
+    int digits = 0;
     for (const QChar c : rest) {
         if (c == u'.' || c == u',')
             ++separators;
-        else if (!isDigit(c))
+        else if (isDigit(c))
+            ++digits;
+        else
             return false;
     }
-    return separators <= 1;
+    // A lone separator is no number, though it would be stored as 0.
+    return digits > 0 && separators <= 1;
 }
 
 qint64 integerValue(const QString& text)

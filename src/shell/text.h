@@ -15,7 +15,7 @@ QString CentsToAmount(const QString& cents);
 QString GroupThousands(const QString& decimal);
 // Two decimals, right-aligned in exactly 18 characters (first 18 of a longer text).
 QString FormatRate(float value);
-// Digits with at most one "." or ",", an optional leading "-", spaces ignored.
+// Digits (at least one) with at most one "." or ",", an optional leading "-", spaces ignored.
 bool IsNumericText(const QString& text);
 
 // The one decimal parse of stored texts: leading blanks skipped, optional sign, then the

@@ -58,6 +58,20 @@ TEST_F(ParametersTest, EachCheckRefusesWithItsMessageAndStoresNothing)
             u"N° d'ordre incorrect ! " },
         { "order below one", [](ParametersForm& f) { f.entry.order = u"0,5"_s; },
             u"N° d'ordre incorrect ! " },
+        // The order number is a whole number from 1 to 9999: anything else would be stored as
+        // another number (1.0e+19, Inf, a text in the INTEGER column).
+        { "order decimal", [](ParametersForm& f) { f.entry.order = u"1,5"_s; },
+            u"Le champ « N° d'ordre » doit être un nombre entier de 1 à 9999 !" },
+        { "order too large", [](ParametersForm& f) { f.entry.order = u"9999999999999999999"_s; },
+            u"Le champ « N° d'ordre » doit être un nombre entier de 1 à 9999 !" },
+        { "order ten thousand nines",
+            [](ParametersForm& f) { f.entry.order = QString(10000, u'9'); },
+            u"Le champ « N° d'ordre » doit être un nombre entier de 1 à 9999 !" },
+        { "order 10000", [](ParametersForm& f) { f.entry.order = u"10000"_s; },
+            u"Le champ « N° d'ordre » doit être un nombre entier de 1 à 9999 !" },
+        { "rate sixteen integer digits",
+            [](ParametersForm& f) { f.entry.rate = u"1234567890123456"_s; },
+            u"Le champ « Taux » dépasse 15 chiffres avant la virgule !" },
         { "name empty", [](ParametersForm& f) { f.entry.name.clear(); },
             u"Paramètre incorrect ! " },
         { "rate empty", [](ParametersForm& f) { f.entry.rate.clear(); }, u"Taux incorrect ! " },
@@ -256,13 +270,30 @@ TEST_F(ParametersTest, DeleteRemovesTheOrderNumberTypedAndNothingForAnEmptyField
     EXPECT_TRUE(folder.dialogs.entries().empty());
 }
 
-TEST_F(ParametersTest, WithoutAnEmployerRowTheValuesLiveInMemoryOnly)
+// The employer record is one row, written whatever it holds: once the number "X" had been saved,
+// every later save used to report success and write nothing.
+TEST_F(ParametersTest, TheEmployerRowIsWrittenWhateverItHolds)
+{
+    ParametersForm form = validForm();
+    form.employer.number = u"X"_s;
+    ASSERT_TRUE(storeParameters(session(), form));
+    form = validForm();
+    ASSERT_TRUE(storeParameters(session(), form));
+    EXPECT_EQ(employerRows()[0][0], u"0216042512"_s);
+    EXPECT_EQ(employerRows()[0][1], u"ATLAS"_s);
+    EXPECT_TRUE(folder.dialogs.entries().empty());
+}
+
+// A save that changes no row is said, and the values in memory stay those stored.
+TEST_F(ParametersTest, WithoutAnEmployerRowTheSaveIsReported)
 {
     TestFolder::exec(session().femp, u"DELETE FROM Femp"_s);
+    const QString before = session().employer.name;
     ASSERT_TRUE(storeParameters(session(), validForm()));
     EXPECT_TRUE(employerRows().empty());
-    EXPECT_EQ(session().employer.name, u"ATLAS"_s);
-    EXPECT_TRUE(folder.dialogs.entries().empty());
+    EXPECT_EQ(session().employer.name, before);
+    EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
+    EXPECT_TRUE(folder.dialogs.lastText().startsWith(u"L'employeur n'a pas été enregistré"_s));
 }
 
 } // namespace
