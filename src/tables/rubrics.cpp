@@ -225,21 +225,21 @@ bool removeRubric(Session& session, const QString& typedCode)
         return false;
     }
     // The month's elements and payslip lines would name an unknown rubric.
-    QStringList owners;
-    if (!readElementOwners(session.paye, rubric->code, &owners))
+    QStringList elementOwners;
+    QStringList lineOwners;
+    if (!readElementOwners(session.paye, rubric->code, &elementOwners)
+        || !readLineOwners(session.bul, &lineOwners, rubric->code))
         return false;
-    if (!owners.isEmpty()) {
+    const std::pair<const QStringList&, QString> uses[] = {
+        { elementOwners, u"est utilisée par des éléments de paie du mois"_s },
+        { lineOwners, u"figure sur des bulletins de paie du mois"_s },
+    };
+    for (const auto& [owners, use] : uses) {
+        if (owners.isEmpty())
+            continue;
         dialogs.message(u"Erreur"_s,
-            u"La rubrique %1 est utilisée par des éléments de paie du mois (matricules %2) : elle "
-            u"ne peut pas être supprimée !"_s.arg(code, someMatricules(owners)));
-        return false;
-    }
-    if (!readLineOwners(session.bul, &owners, rubric->code))
-        return false;
-    if (!owners.isEmpty()) {
-        dialogs.message(u"Erreur"_s,
-            u"La rubrique %1 figure sur des bulletins de paie du mois (matricules %2) : elle ne "
-            u"peut pas être supprimée !"_s.arg(code, someMatricules(owners)));
+            u"La rubrique %1 %2 (matricules %3) : elle ne peut pas être supprimée !"_s.arg(
+                code, use, someMatricules(owners)));
         return false;
     }
     if (!dialogs.askYesNo(u"Confirmation"_s,

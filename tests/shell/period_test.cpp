@@ -32,6 +32,13 @@ protected:
         return recordPeriod(session(), Period::make(month, year, days, hours));
     }
     bool exists(const QString& relative) { return QFileInfo::exists(folder.path(relative)); }
+    // As a run that has not opened its stores yet.
+    void closeStores()
+    {
+        session().closeMonthStores();
+        for (Store* s : session().sharedStores())
+            s->close();
+    }
 
     TestFolder folder;
 };
@@ -181,9 +188,7 @@ TEST_F(PeriodTest, JanuaryOfAnExistingYearIsMadeFromThePreviousDecember)
 {
     folder.openPeriod(2023, 12);
     folder.addEmployee(u"0009"_s, u"AMRANI"_s, u"RACHID"_s, u"3350000"_s);
-    session().closeMonthStores();
-    for (Store* s : session().sharedStores())
-        s->close();
+    closeStores();
     QString error;
     ASSERT_TRUE(datagen::writePeriod(folder.root(), 2024, 3, 22, 190, &error));
     ASSERT_TRUE(record(1, 2024));
@@ -199,9 +204,7 @@ TEST_F(PeriodTest, NewYearStartsFromThePreviousDecember)
     folder.addEmployee(u"0009"_s, u"AMRANI"_s, u"RACHID"_s, u"3350000"_s);
     folder.exec(session().frub, u"UPDATE Frub SET LibRub=? WHERE CodeRub=?"_s,
         { u"PRIME SPECIALE"_s, u"120"_s });
-    session().closeMonthStores();
-    for (Store* s : session().sharedStores())
-        s->close();
+    closeStores();
 
     ASSERT_TRUE(record(1, 2024, 23, 184));
     const Rows rows = periods();
