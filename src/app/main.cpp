@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorix"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
     substituteMissingFaces();
+    installQtFrench(app);
 
     QtDialogs dialogs;
     // The application folder is the working directory: every path is relative to it.

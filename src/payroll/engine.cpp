@@ -446,8 +446,11 @@ void CalculateOneEmployee(Session& session, const QString& mat, Progress& employ
     if (!periodAccepted(session) || !calculationStoresInPlace(session))
         return;
     const auto person = findEmployee(session.pers, mat);
-    if (!person)
+    if (!person) {
+        session.dialogs().message(u"Matricule incorrect"_s,
+            u"Le matricule "_s + mat + u" n'existe pas dans la table du personnel ! "_s);
         return;
+    }
     const PayInputs inputs = PreparePayInputs(session, mat, person->salbase);
     const auto blocked = isPayBlocked(session.bloc, mat);
     if (!blocked)

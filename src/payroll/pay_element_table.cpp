@@ -15,6 +15,7 @@ const QString kInsertElement
     = u"Insert into fpaye (Mat,CodeRub,BaseNbre,Taux,Mnt,LibRap) values (?,?,?,?,?,?)"_s;
 const QString kDeleteElement = u"delete from fpaye WHERE mat=? and codeRub=?"_s;
 const QString kDeleteElements = u"Delete from fpaye WHERE Mat=?"_s;
+const QString kRubricOwners = u"SELECT Mat FROM Fpaye WHERE CodeRub=? GROUP BY Mat"_s;
 
 // The physical order of Fpaye.
 enum Column { Mat, CodeRub, BaseNbre, Taux, Mnt, LibRap };
@@ -63,4 +64,14 @@ bool deletePayElementRow(Store& paye, const QString& mat, int code)
 bool deletePayElementsOf(Store& paye, const QString& mat)
 {
     return CheckDataBaseUpdate(paye, kDeleteElements, { mat });
+}
+
+bool readElementOwners(Store& paye, int code, QStringList* owners)
+{
+    Rows rows;
+    if (!CheckDatabaseQuery(paye, kRubricOwners, { QString::number(code) }, &rows))
+        return false;
+    for (const QStringList& row : rows)
+        owners->append(row.value(0));
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -25,3 +26,5 @@ std::optional<bool> hasPayElement(Store& paye, const QString& mat, int code);
 bool writePayElement(Store& paye, const PayElement& element, bool exists);
 bool deletePayElementRow(Store& paye, const QString& mat, int code);
 bool deletePayElementsOf(Store& paye, const QString& mat);
+// The matricules that have an element of the rubric, in order; false when the read failed.
+bool readElementOwners(Store& paye, int code, QStringList* owners);

@@ -109,6 +109,10 @@ SaveOutcome SavePayElement(Session& session, PayElementEntry& entry)
     const auto rubric = findRubric(session.frub, code);
     if (!rubric)
         return refuse(u"Code Rubrique inconnu !"_s);
+    // A section row or the net pay in the elements would be paid as an amount of its own.
+    if (!rubric->isEnterable())
+        return refuse(u"Code rubrique non autorisé ! Les codes se terminant par 99 (titres de "
+                      u"section) et le code 500 (net à payer) ne sont pas des éléments de paie."_s);
     const std::pair<QString, QString> numbers[] = { { baseCaption, entry.base },
         { rateCaption, entry.rate }, { amountCaption, entry.amount } };
     for (const auto& [caption, text] : numbers) {

@@ -427,6 +427,8 @@ void PayrollWindow::pickElementsEmployee()
     m_elements.matricule->setEditText(picked->mat);
     m_elements.nom->setText(picked->nom);
     m_elements.prenom->setText(picked->prenom);
+    // The list must be the chosen employee's: a row chosen in it acts on him.
+    listElements();
     m_elements.code->setFocus();
 }
 
@@ -460,9 +462,10 @@ void PayrollWindow::codeTyped(const QString& text)
     }
 }
 
-void PayrollWindow::labelTyped(const QString& text)
+void PayrollWindow::labelTyped()
 {
-    if (const auto code = rubricCodeOfLabel(session(), text)) {
+    // The field holds the typed text in capitals, as the labels are stored.
+    if (const auto code = rubricCodeOfLabel(session(), m_elements.label->text())) {
         m_elements.code->setText(*code);
         m_elements.base->setFocus();
     }
@@ -536,8 +539,17 @@ void PayrollWindow::ShowPayslip()
 void PayrollWindow::calculateOne()
 {
     Calculation& c = m_calculation;
-    BarProgress employee(c.employeeBar, [&c](const QString& text) { c.status->setTitle(text); });
-    CalculateOneEmployee(session(), c.matricule->currentText(), employee);
+    const QString mat = c.matricule->currentText();
+    // A refused calculation must not leave the caption of the previous one beside it.
+    c.status->setTitle(QString());
+    {
+        BarProgress employee(
+            c.employeeBar, [&c](const QString& text) { c.status->setTitle(text); });
+        CalculateOneEmployee(session(), mat, employee);
+    }
+    // The operator sees what was just calculated.
+    if (!mat.isEmpty() && employeeExists(session().pers, mat))
+        ShowPayslip();
 }
 
 void PayrollWindow::calculateAll()

@@ -91,7 +91,7 @@ private:
     void chooseRubric(int row);
     void chooseElement(int row);
     void codeTyped(const QString& text);
-    void labelTyped(const QString& text);
+    void labelTyped();
     void saveElement();
     void deleteElement();
     void listElements();

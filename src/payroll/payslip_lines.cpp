@@ -11,6 +11,8 @@ const QString kSelectLines = u"SELECT * FROM Fbul WHERE mat=? order by coderub"_
 const QString kSelectFirstLine = u"SELECT * FROM Fbul WHERE mat=? LIMIT 1"_s;
 const QString kLinesOfRubric = u"SELECT * FROM Fbul WHERE coderub=? order by mat"_s;
 const QString kAllLineKeys = u"SELECT rowid, CodeRub, Mat FROM Fbul ORDER BY rowid"_s;
+const QString kLineOwners = u"SELECT Mat FROM Fbul GROUP BY Mat"_s;
+const QString kRubricOwners = u"SELECT Mat FROM Fbul WHERE CodeRub=? GROUP BY Mat"_s;
 const QString kDeleteLines = u"DELETE FROM Fbul WHERE Mat=?"_s;
 const QString kLineKeys = u"SELECT rowid, CodeRub FROM Fbul WHERE Mat=? ORDER BY rowid"_s;
 const QString kRewriteLine = u"UPDATE Fbul SET BaseNbre=?,Taux=?,Gi=?,Gni=?,Ri=?,Rni=?,LibRap=?,"
@@ -111,6 +113,18 @@ std::vector<PayslipLine> linesOfRubric(Store& bul, int code)
     std::vector<PayslipLine> lines;
     read(bul, kLinesOfRubric, QString::number(code), &lines);
     return lines;
+}
+
+bool readLineOwners(Store& bul, QStringList* owners, std::optional<int> code)
+{
+    Rows rows;
+    const bool ok = code ? CheckDatabaseQuery(bul, kRubricOwners, { QString::number(*code) }, &rows)
+                         : CheckDatabaseQuery(bul, kLineOwners, {}, &rows);
+    if (!ok)
+        return false;
+    for (const QStringList& row : rows)
+        owners->append(row.value(0));
+    return true;
 }
 
 bool deletePayslipLinesOf(Store& bul, const QString& mat)

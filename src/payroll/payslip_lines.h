@@ -42,6 +42,8 @@ bool hasPayslipLines(Store& bul, const QString& mat);
 // Every line of one rubric, in matricule order.
 std::vector<PayslipLine> linesOfRubric(Store& bul, int code);
 
+// The matricules that have lines, of one rubric when a code is given.
+bool readLineOwners(Store& bul, QStringList* owners, std::optional<int> code = std::nullopt);
 bool deletePayslipLinesOf(Store& bul, const QString& mat);
 
 // What the calculation rewrites in place: the rowid and code of each line, in rowid order.

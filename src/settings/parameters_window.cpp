@@ -51,7 +51,9 @@ QWidget* ParametersWindow::buildParametersTab()
     m_list = new ReportView(u"Paramètres masse salariale"_s);
     m_list->setMinimumHeight(200);
     (new QVBoxLayout(listFrame))->addWidget(m_list);
+    // Any move onto a row copies it, by the mouse or the arrow keys.
     connect(m_list, &ReportView::rowChosen, this, &ParametersWindow::showRow);
+    connect(m_list, &ReportView::currentRowChanged, this, &ParametersWindow::showRow);
 
     auto* entryFrame = new QGroupBox(u"Ajouter/modifier/supprimer un paramètre..."_s);
     auto* entry = new QGridLayout(entryFrame);
@@ -117,6 +119,7 @@ void ParametersWindow::SaveParameters()
     form.annual = m_annual->isChecked();
     if (!storeParameters(session(), form))
         return;
+    refreshStatusLine();
     RefreshParameterList();
     clearEntry();
 }
@@ -132,11 +135,11 @@ void ParametersWindow::showRow(int row)
 {
     if (row < 0 || size_t(row) >= m_shown.stored.size())
         return;
-    // The stored rate, not the rounded one shown: saving the row again must keep 7.5 as 7.5.
-    const ParameterEntry& stored = m_shown.stored[size_t(row)];
-    m_order->setText(stored.order);
-    m_parameter->setText(stored.name);
-    m_rate->setText(stored.rate);
+    // The order and name as the list shows them; the stored rate, not the rounded one shown:
+    // saving the row again must keep 7.5 as 7.5.
+    m_order->setText(m_list->text(row, 0));
+    m_parameter->setText(m_list->text(row, 1));
+    m_rate->setText(m_shown.stored[size_t(row)].rate);
 }
 
 void ParametersWindow::clearEntry()

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +42,8 @@ MainWindow::MainWindow(Session& session, const ModuleRegistry& registry)
     LoadUiFonts();
     buildMenu();
     buildPictures();
+    m_statusLine = named(new QLabel(statusLineText(session)), u"Ligne d'état"_s);
+    statusBar()->addPermanentWidget(m_statusLine, 1);
     // Sized to the desktop too, for desktops without a window manager to maximise it.
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
     setGeometry(desktop);
@@ -73,8 +76,7 @@ void MainWindow::buildMenu()
         QAction* action = target->addAction(entry.item);
         const Module module = entry.module;
         const int tab = entry.tab;
-        connect(action, &QAction::triggered, this,
-            [this, module, tab] { dispatchModule(m_session, m_registry, module, tab, this); });
+        connect(action, &QAction::triggered, this, [this, module, tab] { open(module, tab); });
         m_actions[entry.item] = action;
     }
     menu->addSeparator();
@@ -113,9 +115,14 @@ void MainWindow::buildPictures()
         button->setToolTip(b.tooltip);
         button->setAccessibleName(b.tooltip);
         const Module module = b.module;
-        connect(button, &QPushButton::clicked, this,
-            [this, module] { dispatchModule(m_session, m_registry, module, 0, this); });
+        connect(button, &QPushButton::clicked, this, [this, module] { open(module, 0); });
     }
+}
+
+void MainWindow::open(Module module, int tab)
+{
+    dispatchModule(m_session, m_registry, module, tab, this);
+    m_statusLine->setText(statusLineText(m_session));
 }
 
 QAction* MainWindow::menuAction(const QString& item) const

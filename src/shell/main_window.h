@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+class QLabel;
 class Session;
 
 // Which function opens each module window. main() registers the windows; tests register
@@ -35,13 +36,18 @@ public:
     // The menu action of an item caption, for tests and accessibility clients.
     QAction* menuAction(const QString& item) const;
     QAction* quitAction() const { return m_quit; }
+    // The status line: company, period, working days and hours.
+    QLabel* statusLine() const { return m_statusLine; }
 
 private:
     void buildMenu();
     void buildPictures();
+    // Opens the module window, then shows the employer values it may have changed.
+    void open(Module module, int tab);
 
     Session& m_session;
     const ModuleRegistry& m_registry;
     std::map<QString, QAction*> m_actions;
     QAction* m_quit = nullptr;
+    QLabel* m_statusLine = nullptr;
 };

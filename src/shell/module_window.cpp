@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 ModuleWindow::ModuleWindow(Session& session, const QString& title, Rgb background, QWidget* parent)
     : QDialog(parent), m_session(session)
 {
@@ -29,6 +31,8 @@ ModuleWindow::ModuleWindow(Session& session, const QString& title, Rgb backgroun
     m_tabs = new QTabWidget(this);
     m_tabs->setGeometry(10, 10, desktop.width() - 50, desktop.height() - 100);
     m_tabs->tabBar()->setFont(uiFont(1));
+    m_statusLine = named(new QLabel(statusLineText(session), this), u"Ligne d'état"_s);
+    m_statusLine->setGeometry(10, m_tabs->geometry().bottom() + 8, m_tabs->width(), 24);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (index >= 0 && index == m_closeTab)
             reject();
@@ -54,6 +58,11 @@ void ModuleWindow::addCloseTab(const QString& caption)
     page->setAccessibleName(caption.trimmed());
     const QSignalBlocker block(m_tabs);
     m_closeTab = m_tabs->addTab(page, caption);
+}
+
+void ModuleWindow::refreshStatusLine()
+{
+    m_statusLine->setText(statusLineText(m_session));
 }
 
 int ModuleWindow::run(int tab)

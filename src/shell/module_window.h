@@ -26,6 +26,10 @@ public:
     void addCloseTab(const QString& caption = QStringLiteral(" Fermer"));
     // Shows the window on the requested tab and runs its event loop until it closes.
     int run(int tab);
+    // The status line under the tabs: company, period, working days and hours.
+    QLabel* statusLine() const { return m_statusLine; }
+    // Shows the employer values again once a window changed them.
+    void refreshStatusLine();
 
     // A tab title in interface font 2, and the period line in font 5 under it.
     static QLabel* addTitle(QVBoxLayout* layout, const QString& title);
@@ -34,5 +38,6 @@ public:
 private:
     Session& m_session;
     QTabWidget* m_tabs;
+    QLabel* m_statusLine;
     int m_closeTab = -1;
 };

@@ -33,6 +33,42 @@ void provisionFromTemplate(Session& session, const Period& period)
         copyFolder(base + u"/mois"_s, month, true);
 }
 
+// The month before a period: January follows the previous year's December.
+std::pair<int, int> previousMonth(const Period& period)
+{
+    return period.month == 1 ? std::pair(12, period.year - 1)
+                             : std::pair(period.month - 1, period.year);
+}
+
+// Makes the period's month folder as a copy of the month before it. On failure the
+// operator is told which month is missing and which folder was looked for.
+bool makeMonthFolder(Session& session, const Period& period)
+{
+    const auto [month, year] = previousMonth(period);
+    const QString source = monthFolderName(QString::number(year), month);
+    const QString target = session.monthFolder();
+    const CopyResult copy
+        = copyFolder(session.absolutePath(source), session.absolutePath(target), true);
+    if (copy.ok)
+        return true;
+    QString reason;
+    if (!QFileInfo(session.absolutePath(source)).isDir()) {
+        reason = u"Mois précédent introuvable : %1 %2 (dossier %3).\nOuvrez d'abord ce mois, "
+                 u"ou choisissez un autre mois."_s.arg(
+                     monthNames().value(month - 1), QString::number(year), source);
+    } else if (!copy.error.isEmpty()) {
+        reason = u"Le dossier %1 n'a pas pu être créé."_s.arg(target);
+    } else {
+        reason = u"Fichiers de %1 non copiés dans %2 : %3."_s.arg(
+            source, target, copy.failed.join(u", "_s));
+    }
+    // A half-made month would open next time as if it were complete.
+    QDir(session.absolutePath(target)).removeRecursively();
+    session.dialogs().message(u"Erreur de transfert"_s,
+        u"La paye du mois de "_s + period.monthName + u" n'a pas pu être générée !\n"_s + reason);
+    return false;
+}
+
 } // namespace
 
 bool openReferenceStore(Session& session)
@@ -100,10 +136,13 @@ void ProvisionNewYear(Session& session, const Period& period)
     QDir().mkdir(session.absolutePath(period.yearText));
     copyFolder(session.absolutePath(previous + u"/dataP"_s),
         session.absolutePath(period.yearText + u"/dataP"_s), false);
-    copyFolder(session.absolutePath(monthFolderName(previous, 12)),
-        session.absolutePath(monthFolderName(period.yearText, 1)), false);
-    insertNewYearPeriod(session.fref, period.yearText, period.workingDays, period.workingHours,
-        periodDateValue(1, period.year));
+    const QString january = monthFolderName(period.yearText, 1);
+    copyFolder(
+        session.absolutePath(monthFolderName(previous, 12)), session.absolutePath(january), false);
+    // A calendar row without its folder would be offered next time as a month that exists.
+    if (QFileInfo(session.absolutePath(january)).isDir())
+        insertNewYearPeriod(session.fref, period.yearText, period.workingDays, period.workingHours,
+            periodDateValue(1, period.year));
 }
 
 bool recordPeriod(Session& session, const Period& period)
@@ -114,20 +153,12 @@ bool recordPeriod(Session& session, const Period& period)
     else if (!hasPeriodInYear(session.fref, period.yearText))
         ProvisionNewYear(session, period);
 
+    // The period is recorded only once its folder exists, so a month that could not be made
+    // leaves no trace in the calendar.
+    if (!QFileInfo(session.absolutePath(session.monthFolder())).isDir()
+        && !makeMonthFolder(session, period))
+        return false;
     writePeriod(session.fref, period.month, period.yearText, period.workingDays,
         period.workingHours, periodDateValue(period.month, period.year));
-
-    const QString target = session.absolutePath(session.monthFolder());
-    if (QFileInfo(target).isDir())
-        return true;
-    const CopyResult copy = copyFolder(
-        session.absolutePath(monthFolderName(period.yearText, period.month - 1)), target, true);
-    if (copy.ok)
-        return true;
-    // A half-made month would open next time as if it were complete.
-    if (copy.error.isEmpty())
-        QDir(target).removeRecursively();
-    session.dialogs().message(u"Erreur de transfert"_s,
-        u"La paye du mois de "_s + period.monthName + u" n'a pas pu être générée !"_s);
-    return false;
+    return true;
 }

@@ -28,13 +28,14 @@ PeriodEntry periodPrefill(Session& session);
 // Checks the entry in the dialog's order and shows the first failure titled "Erreur".
 std::optional<Period> validatePeriodEntry(const PeriodEntry& entry, QDate today, Dialogs& dialogs);
 
-// Records the validated period and makes sure its folders exist: a first use provisions
+// Makes sure the validated period's folders exist, then records it: a first use provisions
 // the year and month from the delivered template, a new year is made from the previous
-// December, a new month from the month before it. False (message shown) when the month
-// folder could not be made; the program then ends.
+// December, a new month from the month before it. False (message shown, nothing recorded)
+// when the month folder could not be made; the operator may then choose another month.
 bool recordPeriod(Session& session, const Period& period);
 
-// Creates the year folder of a year that Fref does not know, from the previous year.
+// Creates the year folder of a year that Fref does not know, from the previous year, and
+// records its January once that month's folder exists.
 void ProvisionNewYear(Session& session, const Period& period);
 
 // Seconds since 1970 of local midnight of the first day of the month.

@@ -114,6 +114,11 @@ PeriodEntry PeriodDialog::entry() const
 void PeriodDialog::validate()
 {
     m_period = validatePeriodEntry(entry(), m_session.today(), m_session.dialogs());
-    if (m_period)
+    if (!m_period)
+        return;
+    // A month that cannot be made leaves the dialog open for another choice.
+    if (recordPeriod(m_session, *m_period))
         accept();
+    else
+        m_period.reset();
 }

@@ -17,7 +17,7 @@ public:
 
     void setEntry(const PeriodEntry& entry);
     PeriodEntry entry() const;
-    // The period once "Valider" accepted it.
+    // The period once "Valider" accepted and recorded it, its folders made.
     const std::optional<Period>& period() const { return m_period; }
 
     QComboBox* monthBox() const { return m_month; }

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTranslator>
 
 void QtDialogs::message(const QString& title, const QString& text)
 {
@@ -55,4 +57,15 @@ QString QtDialogs::chooseSaveFile(
     const QString& title, const QString& proposedName, const QString& filter)
 {
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, proposedName, filter);
+}
+
+bool installQtFrench(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(
+            QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }

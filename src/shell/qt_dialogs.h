@@ -2,6 +2,8 @@
 
 #include "dialogs.h"
 
+class QCoreApplication;
+
 // The dialog seam shown on screen: message boxes over the active window, the system print
 // dialog, the desktop's file choosers.
 class QtDialogs : public Dialogs {
@@ -14,3 +16,7 @@ public:
     QString chooseSaveFile(
         const QString& title, const QString& proposedName, const QString& filter) override;
 };
+
+// Loads Qt's own texts in French (the "Oui"/"Non" of questions, the print and file dialogs).
+// False when the translations are not installed: Qt's English texts then stay.
+bool installQtFrench(QCoreApplication& app);

@@ -63,6 +63,11 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return cell ? cell->text : QString();
+    case Qt::ToolTipRole:
+        // A column too narrow for its text still shows all of it under the pointer.
+        if (cell && !cell->text.trimmed().isEmpty())
+            return cell->text.trimmed();
+        return {};
     case Qt::TextAlignmentRole:
         return column < m_table.columns.size() ? QVariant(toQt(m_table.columns[column].align))
                                                : QVariant();
@@ -88,6 +93,8 @@ QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, 
     const ReportColumn& column = m_table.columns[size_t(section)];
     if (role == Qt::DisplayRole)
         return column.title;
+    if (role == Qt::ToolTipRole)
+        return column.title.trimmed();
     if (role == Qt::TextAlignmentRole)
         return QVariant(toQt(column.align));
     return {};
@@ -106,6 +113,10 @@ ReportView::ReportView(const QString& accessibleName, QWidget* parent) : QTableV
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
+    // The widths are where a list starts: the operator widens a column by dragging its edge,
+    // or fits it to its texts with a double click there.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setMinimumSectionSize(24);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid() && index.row() < rowCount())
             emit rowChosen(index.row());
@@ -114,6 +125,11 @@ ReportView::ReportView(const QString& accessibleName, QWidget* parent) : QTableV
         if (index.isValid() && index.row() < rowCount())
             emit rowChosen(index.row());
     });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this](const QModelIndex& current) {
+            if (current.isValid() && current.row() < rowCount())
+                emit currentRowChanged(current.row());
+        });
 }
 
 void ReportView::setTable(ReportTable table)

@@ -47,6 +47,8 @@ public:
 
 signals:
     void rowChosen(int row);
+    // The current row moved to a row of the list: a click, the arrow keys, chooseRow().
+    void currentRowChanged(int row);
 
 private:
     void applyWidths();

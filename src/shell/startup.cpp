@@ -6,15 +6,12 @@ bool openPayrollPeriod(Session& session)
 {
     if (!openReferenceStore(session))
         return false;
-    std::optional<Period> period;
     {
+        // "Valider" records the period and makes its folders before the dialog closes.
         PeriodDialog dialog(session);
         if (dialog.exec() != QDialog::Accepted || !dialog.period())
             return false;
-        period = dialog.period();
     }
-    if (!recordPeriod(session, *period))
-        return false;
     if (!session.OpenDataStores())
         return false;
     session.loadEmployer();

@@ -65,6 +65,16 @@ QString periodLine(const Session& session)
     return u"PAYE DU MOIS DE: "_s + session.period.caption();
 }
 
+QString statusLineText(const Session& session)
+{
+    const Employer& employer = session.employer;
+    const QString company = employer.company.trimmed().isEmpty() ? employer.name.trimmed()
+                                                                 : employer.company.trimmed();
+    return u"%1 — %2 — Nbre de jours ouvrables: %3 — Nbre d'heures: %4"_s.arg(company,
+        periodLine(session), QString::number(session.period.workingDays),
+        QString::number(session.period.workingHours));
+}
+
 BarProgress::BarProgress(QProgressBar* bar, std::function<void(const QString&)> caption)
     : m_bar(bar), m_caption(std::move(caption)), m_value(bar->value())
 {

@@ -41,6 +41,9 @@ void setTextColour(QWidget* widget, Rgb colour);
 
 // "PAYE DU MOIS DE: MARS 2023"
 QString periodLine(const Session& session);
+// What every window's status line says: the company, the period, its working days and hours.
+// "SARL ABC — PAYE DU MOIS DE: MARS 2023 — Nbre de jours ouvrables: 22 — Nbre d'heures: 190"
+QString statusLineText(const Session& session);
 
 // Binds the progress seam to a bar and a caption, repainted while user input stays blocked,
 // so a long operation shows its progress. The bar and caption follow at most fifty times a

@@ -7,6 +7,9 @@
 #include "shell/session.h"
 #include "shell/text.h"
 
+#include <QDate>
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -14,6 +17,40 @@ namespace {
 QString orDefault(const QString& text, const QString& fallback)
 {
     return text.isEmpty() ? fallback : text;
+}
+
+// The stored placeholder of an empty optional field shows as an empty field.
+QString withoutPlaceholder(const QString& text)
+{
+    return text == u"x" ? QString() : text;
+}
+
+// A date field holds nothing or a real date written JJ/MM/AAAA.
+bool isDateText(const QString& text)
+{
+    static const QRegularExpression form(u"^([0-9]{2})/([0-9]{2})/([0-9]{4})$"_s);
+    if (text.isEmpty())
+        return true;
+    const QRegularExpressionMatch m = form.match(text);
+    return m.hasMatch()
+        && QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt()).isValid();
+}
+
+bool isCountText(const QString& text)
+{
+    static const QRegularExpression digits(u"^[0-9]+$"_s);
+    return digits.match(text).hasMatch();
+}
+
+QString dateError(const QString& field)
+{
+    return u"Le champ « %1 » doit contenir une date JJ/MM/AAAA (exemple : 25/03/1990) !"_s.arg(
+        field);
+}
+
+QString countError(const QString& field)
+{
+    return u"Le champ « %1 » doit contenir un nombre entier (exemple : 2) !"_s.arg(field);
 }
 
 QString familyText(const QString& code)
@@ -69,6 +106,12 @@ QString employeeEntryError(const EmployeeEntry& entry)
         { IsNumericText(salary), u"Salaire de base incorrect !"_s },
         // A number too long for the stored hundredths is named with its limit.
         { !IsNumericText(salary) || salaryError.isEmpty(), salaryError },
+        // Dates and counts are read back by the documents: only real ones are stored.
+        { isDateText(v.dateNais), dateError(u"Date de naissance"_s) },
+        { isDateText(v.dateEnt), dateError(u"Date d'entrée"_s) },
+        { isDateText(v.dateSor), dateError(u"Date de sortie"_s) },
+        { isCountText(v.ech), countError(u"Echelon"_s) },
+        { isCountText(v.enf), countError(u"Nbre d'enfants"_s) },
     };
     QString message;
     for (const auto& [passed, text] : checks)
@@ -103,11 +146,11 @@ std::optional<EmployeeEntry> readEmployeeEntry(Session& session, const QString& 
     e.nom = v(row.nom);
     e.prenom = v(row.prenom);
     e.dateNais = v(row.dateNais);
-    e.adresse = v(row.adresse);
-    e.wilaya = v(row.wilaya);
-    e.fonc = v(row.fonc);
-    e.af = v(row.af);
-    e.clas = v(row.clas);
+    e.adresse = withoutPlaceholder(v(row.adresse));
+    e.wilaya = withoutPlaceholder(v(row.wilaya));
+    e.fonc = withoutPlaceholder(v(row.fonc));
+    e.af = withoutPlaceholder(v(row.af));
+    e.clas = withoutPlaceholder(v(row.clas));
     e.ech = v(row.ech);
     e.dateEnt = v(row.dateEnt);
     e.dateSor = v(row.dateSor);

@@ -49,7 +49,8 @@ QString employeeEntryError(const EmployeeEntry& entry);
 // titled "Erreur". True when the employee was written.
 bool storeEmployee(Session& session, const EmployeeEntry& entry);
 
-// The employee of a matricule as the form shows him; none when Fpers has no such matricule.
+// The employee of a matricule as the form shows him, the "x" of an empty optional field as an
+// empty text; none when Fpers has no such matricule.
 std::optional<EmployeeEntry> readEmployeeEntry(Session& session, const QString& mat);
 
 // Deletes the employee with his pay elements and payslip lines of the month, after the

@@ -169,10 +169,7 @@ PersonnelTab::PersonnelTab(Session& session, QWidget* parent) : QWidget(parent),
 
     connect(validate, &QPushButton::clicked, this, &PersonnelTab::SaveEmployee);
     connect(remove, &QPushButton::clicked, this, &PersonnelTab::DeleteEmployee);
-    connect(clear, &QPushButton::clicked, this, [this] {
-        ClearEmployeeForm();
-        m_mat->setFocus();
-    });
+    connect(clear, &QPushButton::clicked, this, &PersonnelTab::NewEmployee);
     connect(m_sort, &SortOptions::chosen, this, &PersonnelTab::FillEmployeePicker);
     connect(m_list, &ReportView::rowChosen, this, [this](int row) {
         m_mat->setText(m_list->text(row, 0));
@@ -300,6 +297,17 @@ void PersonnelTab::DeleteEmployee()
     fillUsedValues();
     FillEmployeePicker();
     ClearEmployeeForm();
+}
+
+void PersonnelTab::NewEmployee()
+{
+    ClearEmployeeForm();
+    // Nothing of the previous employee may stay: his bank would be saved with the new one.
+    m_bank->setEditText(QString());
+    m_statut->setCurrentIndex(0);
+    m_sexe->setCurrentIndex(0);
+    m_cash->setChecked(true);
+    m_mat->setFocus();
 }
 
 void PersonnelTab::ClearEmployeeForm()

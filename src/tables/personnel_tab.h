@@ -52,6 +52,8 @@ public:
     void DeleteEmployee();
     // Empties the fields of an employee; status, sex, bank and payment mode stay.
     void ClearEmployeeForm();
+    // "Nouveau": the form as it opens, every field empty, focus in "Matricule:".
+    void NewEmployee();
 
     ReportView* list() const { return m_list; }
     SortOptions* sortOptions() const { return m_sort; }

@@ -90,7 +90,6 @@ RubricTab::RubricTab(Session& session, QWidget* parent) : QWidget(parent), m_ses
     QGroupBox* formula = group(u"Formule de calcul du montant "_s, { m_formula });
     named(m_formula, formula->accessibleName());
 
-    // "Supprimer" and "Actualiser" do nothing: rubrics are never deleted.
     auto* remove = captioned<QPushButton>(u"Supprimer"_s);
     auto* refresh = captioned<QPushButton>(u"Actualiser"_s);
     m_validate = captioned<QPushButton>(u"Valider"_s);
@@ -141,6 +140,8 @@ RubricTab::RubricTab(Session& session, QWidget* parent) : QWidget(parent), m_ses
     layout->addLayout(columns, 1);
 
     connect(m_validate, &QPushButton::clicked, this, &RubricTab::SaveRubric);
+    connect(remove, &QPushButton::clicked, this, &RubricTab::DeleteRubric);
+    connect(refresh, &QPushButton::clicked, this, &RubricTab::FillRubricList);
     connect(m_list, &ReportView::rowChosen, this,
         [this](int row) { LoadRubricForm(m_list->text(row, 0)); });
 }
@@ -188,4 +189,14 @@ void RubricTab::SaveRubric()
 {
     storeRubric(m_session, entry());
     FillRubricList();
+}
+
+void RubricTab::DeleteRubric()
+{
+    if (!removeRubric(m_session, m_code->text()))
+        return;
+    FillRubricList();
+    for (QLineEdit* field : { m_code, m_label, m_fixedAmount, m_fixedRate })
+        field->clear();
+    m_formula->setCurrentIndex(-1);
 }

@@ -27,6 +27,9 @@ public:
     void LoadRubricForm(const QString& code);
     // "Valider": checks and writes the form, then refills the list whatever the outcome.
     void SaveRubric();
+    // "Supprimer": deletes the rubric of the code shown once confirmed, then refills the list
+    // and empties the form.
+    void DeleteRubric();
 
     ReportView* list() const { return m_list; }
     QComboBox* formulaBox() const { return m_formula; }

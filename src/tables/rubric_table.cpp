@@ -13,6 +13,7 @@ const QString kSelectAllRubrics = u"SELECT * FROM Frub order by coderub"_s;
 const QString kUpdateRubric
     = u"Update frub set LibRub=?,AR=?,formule=?,Imp=?,mntfixe=?,basess=?,baseirg=?,tauxfixe=? "
       "WHERE CodeRub=?"_s;
+const QString kDeleteRubric = u"DELETE FROM Frub WHERE CodeRub=?"_s;
 const QString kInsertRubric
     = u"INSERT INTO Frub(CodeRub,LibRub,AR,Formule,Imp,MntFixe,BaseSS,BaseIrg,TauxFixe) "
       "VALUES (?,?,?,?,?,?,?,?,?)"_s;
@@ -99,4 +100,9 @@ bool writeRubric(Store& frub, const Rubric& r)
                 code });
     return CheckDataBaseUpdate(frub, kInsertRubric,
         { code, r.label, r.ar, r.formula, r.imp, r.fixedAmount, r.baseSS, r.baseIrg, r.fixedRate });
+}
+
+bool deleteRubricRow(Store& frub, int code)
+{
+    return CheckDataBaseUpdate(frub, kDeleteRubric, { QString::number(code) });
 }

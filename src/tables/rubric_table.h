@@ -60,3 +60,4 @@ std::optional<Rubric> findRubric(Store& frub, const QString& code);
 std::optional<Rubric> findRubricByLabel(Store& frub, const QString& label);
 // Updates the rubric of its code, or inserts it when there is none.
 bool writeRubric(Store& frub, const Rubric& rubric);
+bool deleteRubricRow(Store& frub, int code);

@@ -1,5 +1,7 @@
 #include "rubrics.h"
 
+#include "payroll/pay_element_table.h"
+#include "payroll/payslip_lines.h"
 #include "rubric_table.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
@@ -39,6 +41,37 @@ bool isCodeText(const QString& code)
     return digits.match(code).hasMatch();
 }
 
+// Codes the form refuses: the calculation computes them itself.
+bool isReservedCode(qint64 code)
+{
+    return code == 300 || code == 400 || code == 406 || code == 484 || code == 500;
+}
+
+// A code range as the form explains it, and the flags of the rubrics it holds.
+struct CodeRange {
+    int first;
+    int last;
+    const char16_t* name;
+    bool gain;
+    bool taxable;
+};
+constexpr CodeRange kCodeRanges[] = {
+    { 100, 198, u"gains imposables", true, true },
+    { 200, 298, u"gains non imposables", true, false },
+    { 300, 398, u"retenues non imposables", false, false },
+    { 400, 498, u"retenues imposables", false, true },
+};
+
+// "0001, 0002, 0003, 0004, 0005, …": enough matricules for the operator to find the others.
+QString someMatricules(const QStringList& mats)
+{
+    constexpr int shown = 5;
+    QString text = mats.mid(0, shown).join(u", "_s);
+    if (mats.size() > shown)
+        text += u", …"_s;
+    return text;
+}
+
 } // namespace
 
 QString LookupRubricLabel(Session& session, int code)
@@ -66,8 +99,7 @@ QString rubricEntryError(const RubricEntry& entry)
         { !entry.label.trimmed().isEmpty(), u"Rubrique incorrecte !"_s },
         { formula && *formula >= 0, u"Formule de calcul incorrecte !"_s },
         { formula && *formula <= 11, u"Formule de calcul incorrecte !"_s },
-        { value != 300 && value != 400 && value != 406 && value != 484 && value != 500,
-            u"Ce code rubrique est réservé !"_s },
+        { !isReservedCode(value), u"Ce code rubrique est réservé !"_s },
         { amountError.isEmpty(), amountError },
         { rateError.isEmpty(), rateError },
     };
@@ -78,6 +110,27 @@ QString rubricEntryError(const RubricEntry& entry)
     return message;
 }
 
+QString rubricRangeQuestion(const RubricEntry& entry)
+{
+    const qint64 code = integerValue(entry.code.trimmed());
+    for (const CodeRange& range : kCodeRanges) {
+        if (code < range.first || code > range.last)
+            continue;
+        if (entry.gain == range.gain && entry.taxable == range.taxable)
+            return {};
+        const QString flags = QString(entry.gain ? u"un gain"_s : u"une retenue"_s)
+            + (entry.taxable ? u" imposable"_s : u" non imposable"_s);
+        const QString options
+            = QString(entry.gain ? u"MONTANT A AJOUTER"_s : u"MONTANT A RETENIR"_s)
+            + (entry.taxable ? u", MONTANT IMPOSABLE"_s : u", MONTANT NON IMPOSABLE"_s);
+        return u"Le code %1 est parmi les codes compris entre %2 et %3, ceux des rubriques des %4, "
+               u"mais cette rubrique est enregistrée comme %5 (%6). Enregistrer quand même ?"_s.arg(
+                   QString::number(code), QString::number(range.first), QString::number(range.last),
+                   QString::fromUtf16(range.name), flags, options);
+    }
+    return {};
+}
+
 bool storeRubric(Session& session, const RubricEntry& entry)
 {
     const QString error = rubricEntryError(entry);
@@ -85,6 +138,10 @@ bool storeRubric(Session& session, const RubricEntry& entry)
         session.dialogs().message(u"Erreur de saisie"_s, error);
         return false;
     }
+    // The flags decide the payslip column, the reports go by the code: the two must agree.
+    const QString question = rubricRangeQuestion(entry);
+    if (!question.isEmpty() && !session.dialogs().askYesNo(u"Confirmation"_s, question))
+        return false;
     return writeRubric(session.frub,
         Rubric { int(integerValue(entry.code.trimmed())), entry.label.trimmed().toUpper(),
             entry.gain ? u"A"_s : u"R"_s,
@@ -148,4 +205,45 @@ ReportTable rubricList(Session& session, RubricListKind kind)
         }
     }
     return table;
+}
+
+bool removeRubric(Session& session, const QString& typedCode)
+{
+    Dialogs& dialogs = session.dialogs();
+    const QString text = typedCode.trimmed();
+    const auto rubric = isCodeText(text) ? findRubric(session.frub, text) : std::nullopt;
+    if (!rubric) {
+        dialogs.message(u"Erreur"_s,
+            u"Rubrique introuvable ! Choisissez dans la liste la rubrique à supprimer."_s);
+        return false;
+    }
+    const QString code = QString::number(rubric->code);
+    if (isReservedCode(rubric->code) || rubric->code == RubricCode::BaseSalary
+        || rubric->isSection()) {
+        dialogs.message(u"Erreur"_s,
+            u"Le code %1 est réservé : cette rubrique ne peut pas être supprimée !"_s.arg(code));
+        return false;
+    }
+    // The month's elements and payslip lines would name an unknown rubric.
+    QStringList elementOwners;
+    QStringList lineOwners;
+    if (!readElementOwners(session.paye, rubric->code, &elementOwners)
+        || !readLineOwners(session.bul, &lineOwners, rubric->code))
+        return false;
+    const std::pair<const QStringList&, QString> uses[] = {
+        { elementOwners, u"est utilisée par des éléments de paie du mois"_s },
+        { lineOwners, u"figure sur des bulletins de paie du mois"_s },
+    };
+    for (const auto& [owners, use] : uses) {
+        if (owners.isEmpty())
+            continue;
+        dialogs.message(u"Erreur"_s,
+            u"La rubrique %1 %2 (matricules %3) : elle ne peut pas être supprimée !"_s.arg(
+                code, use, someMatricules(owners)));
+        return false;
+    }
+    if (!dialogs.askYesNo(u"Confirmation"_s,
+            u"Supprimer définitivement la rubrique %1 (%2) ?"_s.arg(code, rubric->label)))
+        return false;
+    return deleteRubricRow(session.frub, rubric->code);
 }

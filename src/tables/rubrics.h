@@ -32,9 +32,19 @@ inline constexpr char16_t kFixedRateCaption[] = u"Taux fixé par défaut:";
 // or an empty text when the entry may be saved.
 QString rubricEntryError(const RubricEntry& entry);
 
+// The question to ask when the flags contradict the code's range (a code among the taxable
+// gains saved as a deduction...), naming both; an empty text when they agree.
+QString rubricRangeQuestion(const RubricEntry& entry);
+
 // Checks the entry and, when it passes, writes Frub (update when the code exists, else
-// insert). A refused entry is shown once, titled "Erreur de saisie". True when written.
+// insert). A refused entry is shown once, titled "Erreur de saisie"; flags that contradict
+// the code's range are written only when the operator confirms. True when written.
 bool storeRubric(Session& session, const RubricEntry& entry);
+
+// "Supprimer": deletes the rubric of the code once the operator confirmed. Refuses, saying
+// why, an unknown code, a reserved or section code, and a rubric used by an element or a
+// payslip line of the month. True when deleted.
+bool removeRubric(Session& session, const QString& code);
 
 // The rubric of a code as the form shows it (the formula as its label, amounts as
 // decimals); none when Frub has no such code.

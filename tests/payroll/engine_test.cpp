@@ -321,14 +321,18 @@ TEST_F(Engine, EmptyMatriculeIsRefused)
     EXPECT_EQ(folder.dialogs.lastText(), u"Sélectionnez un matricule! "_s);
 }
 
-TEST_F(Engine, UnknownMatriculeDoesNothing)
+TEST_F(Engine, UnknownMatriculeIsReportedAndChangesNothing)
 {
     employee(u"0001"_s, u"3000000"_s);
     element(u"0001"_s, 100, u"2200"_s);
     calculate(u"0001"_s);
     const Payslips before = payslips(session().bul);
+    folder.dialogs.clear();
     calculate(u"9999"_s);
-    EXPECT_TRUE(folder.dialogs.entries().empty());
+    ASSERT_EQ(folder.dialogs.entries().size(), 1u);
+    EXPECT_EQ(folder.dialogs.lastTitle(), u"Matricule incorrect"_s);
+    EXPECT_EQ(folder.dialogs.lastText(),
+        u"Le matricule 9999 n'existe pas dans la table du personnel ! "_s);
     EXPECT_EQ(payslips(session().bul), before);
 }
 

@@ -247,9 +247,15 @@ TEST_F(PayElementsTest, ChoicesOfferEmployeesInOrderAndEnterableRubricsOnly)
     EXPECT_EQ(codes.last(), u"484"_s);
     EXPECT_EQ(choices.rubrics.text(0, 1), u"SALAIRE DE BASE"_s);
 
-    // A section code can still be typed.
-    PayElementEntry section = entry(u"199"_s, QString(), QString(), QString());
-    EXPECT_EQ(SavePayElement(session(), section), SaveOutcome::Stored);
+    // Typed by the operator, a section code or the net pay is refused too.
+    for (const QString& code : { u"199"_s, u"500"_s }) {
+        PayElementEntry typed = entry(code, QString(), QString(), u"1000"_s);
+        EXPECT_EQ(SavePayElement(session(), typed), SaveOutcome::Refused) << code.toStdString();
+        EXPECT_EQ(folder.dialogs.lastText(),
+            u"Code rubrique non autorisé ! Les codes se terminant par 99 (titres de section) et le "
+            u"code 500 (net à payer) ne sont pas des éléments de paie."_s);
+    }
+    EXPECT_TRUE(elements().empty());
 }
 
 } // namespace

@@ -32,6 +32,13 @@ protected:
         return recordPeriod(session(), Period::make(month, year, days, hours));
     }
     bool exists(const QString& relative) { return QFileInfo::exists(folder.path(relative)); }
+    // As a run that has not opened its stores yet.
+    void closeStores()
+    {
+        session().closeMonthStores();
+        for (Store* s : session().sharedStores())
+            s->close();
+    }
 
     TestFolder folder;
 };
@@ -152,9 +159,43 @@ TEST_F(PeriodTest, JanuaryOfAnExistingYearWithoutItsFolderFails)
     folder.openPeriod(2023, 3);
     EXPECT_FALSE(record(1, 2023));
     EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur de transfert"_s);
-    EXPECT_EQ(folder.dialogs.lastText(), u"La paye du mois de JANVIER n'a pas pu être générée !"_s);
+    EXPECT_EQ(folder.dialogs.lastText(),
+        u"La paye du mois de JANVIER n'a pas pu être générée !\nMois précédent introuvable : "
+        u"DECEMBRE 2022 (dossier 2022/M12).\nOuvrez d'abord ce mois, ou choisissez un autre "
+        u"mois."_s);
     EXPECT_FALSE(exists(u"2023/M01"_s));
-    EXPECT_EQ(periods().size(), 2u); // the calendar change stays
+    EXPECT_EQ(periods().size(), 1u); // a month that could not be made is not recorded
+}
+
+TEST_F(PeriodTest, AMonthWhosePreviousMonthIsMissingLeavesNoPhantomPeriod)
+{
+    // The demo company: only December exists, November cannot be made.
+    folder.openPeriod(2026, 12);
+    session().closeMonthStores();
+    EXPECT_FALSE(record(11, 2026));
+    EXPECT_TRUE(folder.dialogs.lastText().startsWith(
+        u"La paye du mois de NOVEMBRE n'a pas pu être générée !\nMois précédent introuvable : "
+        u"OCTOBRE 2026 (dossier 2026/M10)."_s))
+        << folder.dialogs.lastText().toStdString();
+    EXPECT_FALSE(exists(u"2026/M11"_s));
+    EXPECT_EQ(periods(), (Rows { { u"12"_s, u"2026"_s, u"22"_s, u"190"_s } }));
+    // The next choice is recorded as usual.
+    EXPECT_TRUE(record(12, 2026, 21, 170));
+    EXPECT_EQ(periods(), (Rows { { u"12"_s, u"2026"_s, u"21"_s, u"170"_s } }));
+}
+
+TEST_F(PeriodTest, JanuaryOfAnExistingYearIsMadeFromThePreviousDecember)
+{
+    folder.openPeriod(2023, 12);
+    folder.addEmployee(u"0009"_s, u"AMRANI"_s, u"RACHID"_s, u"3350000"_s);
+    closeStores();
+    QString error;
+    ASSERT_TRUE(datagen::writePeriod(folder.root(), 2024, 3, 22, 190, &error));
+    ASSERT_TRUE(record(1, 2024));
+    EXPECT_EQ(periods().size(), 3u);
+    ASSERT_TRUE(session().OpenDataStores());
+    EXPECT_EQ(queryText(session().pers, u"SELECT Nom FROM Fpers WHERE Mat=?"_s, { u"0009"_s }),
+        u"AMRANI"_s);
 }
 
 TEST_F(PeriodTest, NewYearStartsFromThePreviousDecember)
@@ -163,9 +204,7 @@ TEST_F(PeriodTest, NewYearStartsFromThePreviousDecember)
     folder.addEmployee(u"0009"_s, u"AMRANI"_s, u"RACHID"_s, u"3350000"_s);
     folder.exec(session().frub, u"UPDATE Frub SET LibRub=? WHERE CodeRub=?"_s,
         { u"PRIME SPECIALE"_s, u"120"_s });
-    session().closeMonthStores();
-    for (Store* s : session().sharedStores())
-        s->close();
+    closeStores();
 
     ASSERT_TRUE(record(1, 2024, 23, 184));
     const Rows rows = periods();
@@ -178,17 +217,30 @@ TEST_F(PeriodTest, NewYearStartsFromThePreviousDecember)
         u"PRIME SPECIALE"_s);
 }
 
-TEST_F(PeriodTest, NewYearOnAnotherMonthFailsAtTheFolderButKeepsBothRows)
+TEST_F(PeriodTest, NewYearOnAnotherMonthFailsAtTheFolderAndKeepsJanuaryOnly)
 {
     folder.openPeriod(2023, 12);
     session().closeMonthStores();
     EXPECT_FALSE(record(3, 2024));
-    EXPECT_EQ(folder.dialogs.lastText(), u"La paye du mois de MARS n'a pas pu être générée !"_s);
+    EXPECT_TRUE(folder.dialogs.lastText().startsWith(
+        u"La paye du mois de MARS n'a pas pu être générée !\nMois précédent introuvable : FEVRIER "
+        u"2024 (dossier 2024/M02)."_s))
+        << folder.dialogs.lastText().toStdString();
     const Rows rows = periods();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1][0], u"1"_s);
-    EXPECT_EQ(rows[2][0], u"3"_s);
     EXPECT_TRUE(exists(u"2024/M01/pers.db"_s));
+}
+
+TEST_F(PeriodTest, ANewYearWithoutThePreviousYearRecordsNothing)
+{
+    folder.openPeriod(2023, 12);
+    session().closeMonthStores();
+    EXPECT_FALSE(record(1, 2025));
+    EXPECT_TRUE(folder.dialogs.lastText().contains(u"DECEMBRE 2024"_s));
+    EXPECT_TRUE(folder.dialogs.lastText().contains(u"(dossier 2024/M12)"_s));
+    EXPECT_EQ(periods().size(), 1u);
+    EXPECT_FALSE(exists(u"2025/M01"_s));
 }
 
 TEST_F(PeriodTest, RevalidatingAPeriodUpdatesItsDaysAndHoursOnly)

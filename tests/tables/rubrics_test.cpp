@@ -90,14 +90,14 @@ TEST_F(RubricsTest, SavesFlagsFormulaAndAmountsInHundredths)
             { u"105"_s, u"PRIME DE RENDEMENT COLLECTIVE"_s, u"A"_s, u"03"_s, u"O"_s, u"150050"_s,
                 u"O"_s, u"N"_s, u"900"_s } },
         { "new code, nothing chosen: a non-taxable deduction of formula 0",
-            { u"150"_s, u"retenue diverse"_s, false, false, false, false, QString(), QString(),
+            { u"350"_s, u"retenue diverse"_s, false, false, false, false, QString(), QString(),
                 QString() },
-            { u"150"_s, u"RETENUE DIVERSE"_s, u"R"_s, u"00"_s, u"N"_s, u"00"_s, u"N"_s, u"N"_s,
+            { u"350"_s, u"RETENUE DIVERSE"_s, u"R"_s, u"00"_s, u"N"_s, u"00"_s, u"N"_s, u"N"_s,
                 u"00"_s } },
         { "comma as decimal separator, formula 11",
-            { u"151"_s, u"HEURES DE NUIT"_s, true, false, false, true, formulaLabels()[11],
+            { u"251"_s, u"HEURES DE NUIT"_s, true, false, false, true, formulaLabels()[11],
                 u"1 250,75"_s, u"0,5"_s },
-            { u"151"_s, u"HEURES DE NUIT"_s, u"A"_s, u"11"_s, u"N"_s, u"125075"_s, u"N"_s, u"O"_s,
+            { u"251"_s, u"HEURES DE NUIT"_s, u"A"_s, u"11"_s, u"N"_s, u"125075"_s, u"N"_s, u"O"_s,
                 u"050"_s } },
         { "base salary rubric may be edited",
             { u"100"_s, u"SALAIRE DE BASE MENSUEL"_s, true, true, true, true, formulaLabels()[4],
@@ -133,12 +133,12 @@ TEST_F(RubricsTest, SavingTheSameCodeAgainUpdatesItsOnlyRow)
 
 TEST_F(RubricsTest, LoadShowsTheFormulaLabelAndTheAmountsAsDecimals)
 {
-    const RubricEntry saved { u"152"_s, u"PRIME \"SPECIALE\" D'ETE; BIS"_s, false, true, true,
+    const RubricEntry saved { u"452"_s, u"PRIME \"SPECIALE\" D'ETE; BIS"_s, false, true, true,
         false, formulaLabels()[10], u"1500,5"_s, u"9"_s };
     ASSERT_TRUE(storeRubric(session(), saved));
-    const std::optional<RubricEntry> loaded = loadRubric(session(), u"152"_s);
+    const std::optional<RubricEntry> loaded = loadRubric(session(), u"452"_s);
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->code, u"152"_s);
+    EXPECT_EQ(loaded->code, u"452"_s);
     EXPECT_EQ(loaded->label, saved.label);
     EXPECT_FALSE(loaded->gain);
     EXPECT_TRUE(loaded->taxable);

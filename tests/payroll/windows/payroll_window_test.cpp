@@ -322,4 +322,106 @@ TEST_F(PayrollWindowTest, TransferAndBackupTabsShowTheirProgress)
     EXPECT_EQ(window->backup().frame->title(), u"Sauvegarde terminée"_s);
 }
 
+TEST_F(PayrollWindowTest, CalculerShowsThePayslipJustCalculated)
+{
+    TestFolder::exec(folder.session().paye,
+        u"INSERT INTO Fpaye VALUES ('0001','100','2200','0','0',''),"
+        u"('0001','300','0','900','0','')"_s);
+    const auto& c = window->calculation();
+    window->tabs()->setCurrentIndex(PayrollWindow::CalculationTab);
+    choose(c.matricule, u"0001"_s);
+    EXPECT_EQ(c.net->text(), u"0.00 "_s); // nothing calculated yet
+
+    c.calculate->click();
+    EXPECT_TRUE(folder.dialogs.entries().empty()) << folder.dialogs.lastText().toStdString();
+    EXPECT_EQ(c.status->title(), u"Calcul paye terminée..."_s);
+    ASSERT_EQ(c.payslip->rowCount(), 4);
+    EXPECT_EQ(c.payslip->text(0, 0), u"100"_s);
+    EXPECT_EQ(c.payslip->text(1, 5), u"5 400.00"_s);
+    EXPECT_EQ(c.net->text(), u"54 600.00 "_s);
+}
+
+TEST_F(PayrollWindowTest, ARefusedCalculationSaysWhyAndClearsThePreviousCaption)
+{
+    TestFolder::exec(
+        folder.session().paye, u"INSERT INTO Fpaye VALUES ('0001','100','2200','0','0','')"_s);
+    const auto& c = window->calculation();
+    choose(c.matricule, u"0001"_s);
+    c.calculate->click();
+    ASSERT_EQ(c.status->title(), u"Calcul paye terminée..."_s);
+
+    // A matricule typed that the personnel does not hold.
+    c.matricule->setEditText(u"0099"_s);
+    c.calculate->click();
+    EXPECT_EQ(folder.dialogs.lastTitle(), u"Matricule incorrect"_s);
+    EXPECT_EQ(folder.dialogs.lastText(),
+        u"Le matricule 0099 n'existe pas dans la table du personnel ! "_s);
+    EXPECT_TRUE(c.status->title().isEmpty());
+
+    // A blocked pay.
+    choose(c.matricule, u"0001"_s);
+    c.calculate->click();
+    TestFolder::exec(folder.session().bloc, u"INSERT INTO Fbloc VALUES ('CONGE', '0001')"_s);
+    c.calculate->click();
+    EXPECT_EQ(folder.dialogs.lastText(), u"La paye de ce salarié est bloquée ! "_s);
+    EXPECT_TRUE(c.status->title().isEmpty());
+}
+
+TEST_F(PayrollWindowTest, ThePickerListsTheChosenEmployeesElements)
+{
+    TestFolder::exec(folder.session().paye,
+        u"INSERT INTO Fpaye VALUES ('0001','100','2200','0','0',''),"
+        u"('0002','105','0','1000','0',''), ('0002','300','0','900','0','')"_s);
+    const auto& e = window->elements();
+    choose(e.matricule, u"0002"_s);
+    ASSERT_EQ(e.elements->rowCount(), 2);
+
+    folder.dialogs.chooseNext(u"0001"_s);
+    enter(e.nom);
+    ASSERT_EQ(e.elements->rowCount(), 1);
+    EXPECT_EQ(e.elements->text(0, 0), u"100"_s);
+    // A row chosen now acts on the chosen employee.
+    e.elements->chooseRow(0);
+    e.remove->click();
+    EXPECT_TRUE(elements(u"0001"_s).empty());
+    EXPECT_EQ(elements(u"0002"_s).size(), 2u);
+}
+
+TEST_F(PayrollWindowTest, SectionCodesAndTheNetPayAreNoPayElements)
+{
+    const auto& e = window->elements();
+    choose(e.matricule, u"0002"_s);
+    for (const auto& [code, label] : { std::pair { u"199"_s, u"SECTION: GAINS IMPOSABLES"_s },
+             std::pair { u"500"_s, u"NET A PAYER"_s } }) {
+        e.code->setText(code);
+        e.label->setText(label);
+        e.amount->setText(u"1000"_s);
+        e.save->click();
+        EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur de saisie"_s);
+        EXPECT_TRUE(folder.dialogs.lastText().startsWith(u"Code rubrique non autorisé !"_s))
+            << folder.dialogs.lastText().toStdString();
+        EXPECT_EQ(e.code->text(), code); // the fields stay for a correction
+    }
+    EXPECT_TRUE(elements(u"0002"_s).empty());
+}
+
+TEST_F(PayrollWindowTest, ALabelTypedInLowerCaseFindsItsCode)
+{
+    const auto& e = window->elements();
+    e.label->setFocus();
+    QTest::keyClicks(e.label, u"prime de rendement"_s);
+    EXPECT_EQ(e.label->text(), u"PRIME DE RENDEMENT"_s);
+    EXPECT_EQ(e.code->text(), u"105"_s);
+    EXPECT_EQ(window->focusWidget(), e.base);
+}
+
+TEST_F(PayrollWindowTest, TheStatusLineNamesTheCompanyAndThePeriod)
+{
+    EXPECT_EQ(window->statusLine()->text(),
+        u"SARL ABC — PAYE DU MOIS DE: MARS 2023 — Nbre de jours ouvrables: 22 — Nbre "
+        u"d'heures: 190"_s);
+    EXPECT_TRUE(window->statusLine()->isVisible());
+    EXPECT_FALSE(window->statusLine()->geometry().intersects(window->tabs()->geometry()));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -120,6 +121,44 @@ TEST_F(ParametersWindowTest, EnterInAFieldSavesAndNeverDeletes)
     EXPECT_EQ(
         TestFolder::rows(folder.session().fparms, u"SELECT nomparam FROM Fparms WHERE No=1"_s),
         (Rows { { u"CNAS PATRONALE"_s } }));
+}
+
+TEST_F(ParametersWindowTest, TheArrowKeysFillTheFieldsLikeAClick)
+{
+    window->show();
+    ReportView* list = window->list();
+    list->chooseRow(0);
+    EXPECT_EQ(field(u"Paramètre"_s)->text(), u"CNAS QUOTE-PART PATRONALE"_s);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(field(u"N° d'ordre"_s)->text(), u"2"_s);
+    EXPECT_EQ(field(u"Paramètre"_s)->text(), u"TAXE DE FORMATION PROFESSIONNELLE"_s);
+    EXPECT_EQ(field(u"Taux"_s)->text(), u"7.5"_s);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(field(u"N° d'ordre"_s)->text(), u"3"_s);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(field(u"N° d'ordre"_s)->text(), u"2"_s);
+}
+
+TEST_F(ParametersWindowTest, AChosenNameIsCopiedAsTheListShowsIt)
+{
+    TestFolder::exec(folder.session().fparms, u"UPDATE Fparms SET nomparam=? WHERE No=3"_s,
+        { u"  TAXE D'APPRENTISSAGE  "_s });
+    window->RefreshParameterList();
+    window->list()->chooseRow(2);
+    EXPECT_EQ(window->list()->text(2, 1), u"TAXE D'APPRENTISSAGE"_s);
+    EXPECT_EQ(field(u"Paramètre"_s)->text(), u"TAXE D'APPRENTISSAGE"_s);
+}
+
+TEST_F(ParametersWindowTest, TheStatusLineFollowsASavedEmployer)
+{
+    EXPECT_TRUE(
+        window->statusLine()->text().startsWith(u"SARL ABC — PAYE DU MOIS DE: MARS 2023"_s));
+    window->list()->chooseRow(0);
+    field(u"Raison sociale:"_s)->setText(u"EURL BETA"_s);
+    press(u"Valider"_s);
+    EXPECT_TRUE(window->statusLine()->text().startsWith(u"EURL BETA — "_s))
+        << window->statusLine()->text().toStdString();
 }
 
 TEST(ShowParametersWindow, TheClosingTabEndsItsEventLoop)

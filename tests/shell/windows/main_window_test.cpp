@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 #include "support/test_support.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -131,6 +132,21 @@ TEST_F(MainWindowTest, QuitClosesAtOnceWithoutQuestion)
     window->quitAction()->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(folder.dialogs.entries().empty());
+}
+
+TEST_F(MainWindowTest, TheStatusLineShowsTheCompanyAndPeriodAndFollowsTheParameters)
+{
+    QLabel* line = window->statusLine();
+    EXPECT_EQ(line->text(),
+        u"SARL ABC — PAYE DU MOIS DE: MARS 2023 — Nbre de jours ouvrables: 22 — Nbre "
+        u"d'heures: 190"_s);
+    EXPECT_EQ(line->accessibleName(), u"Ligne d'état"_s);
+    // The parameters window changes the employer in memory; the line follows once it closes.
+    registry.set(Module::Parameters,
+        [](Session& session, int, QWidget*) { session.employer.company = u"EURL BETA"_s; });
+    window->menuAction(u"Paramètres..."_s)->trigger();
+    EXPECT_TRUE(line->text().startsWith(u"EURL BETA — PAYE DU MOIS DE: MARS 2023"_s))
+        << line->text().toStdString();
 }
 
 TEST(ModuleRegistry, AModuleNotYetInstalledIsAnnounced)

@@ -178,6 +178,7 @@ TEST_F(TablesWindowTest, RubricRowsLoadTheFormAndValiderRefreshesTheList)
     field(u"Code rubrique:"_s)->setText(u"160"_s);
     field(u"Désignation de la rubrique:"_s)->setText(u"PRIME \"D'ETE\"; BIS"_s);
     control<QRadioButton>(u"MONTANT A AJOUTER  (GAINS)"_s)->setChecked(true);
+    control<QRadioButton>(u"MONTANT IMPOSABLE"_s)->setChecked(true);
     field(u"Montant fixé par défaut:"_s)->setText(u"1500,5"_s);
     folder.dialogs.clear();
     button(0, u"Valider"_s)->click();
@@ -352,6 +353,200 @@ TEST_F(TablesWindowTest, PickerReturnsTheEmployeeClickedOrNoneWhenClosed)
     EXPECT_EQ(chosen->mat, u"0001"_s);
     EXPECT_EQ(chosen->nom, u"ZERROUKI"_s);
     EXPECT_EQ(chosen->prenom, u"SOFIANE"_s);
+}
+
+TEST_F(TablesWindowTest, FlagsThatContradictTheCodeRangeAreSavedOnlyWhenConfirmed)
+{
+    field(u"Code rubrique:"_s)->setText(u"160"_s);
+    field(u"Désignation de la rubrique:"_s)->setText(u"PRIME D'ETE"_s);
+    control<QRadioButton>(u"MONTANT A RETENIR  (RETENUES)"_s)->setChecked(true);
+    control<QRadioButton>(u"MONTANT NON IMPOSABLE"_s)->setChecked(true);
+    button(0, u"Valider"_s)->click();
+    ASSERT_EQ(folder.dialogs.entries().size(), 1u);
+    EXPECT_TRUE(folder.dialogs.entries()[0].question);
+    EXPECT_EQ(folder.dialogs.lastTitle(), u"Confirmation"_s);
+    EXPECT_EQ(folder.dialogs.lastText(),
+        u"Le code 160 est parmi les codes compris entre 100 et 198, ceux des rubriques des gains "
+        u"imposables, mais cette rubrique est enregistrée comme une retenue non imposable "
+        u"(MONTANT A RETENIR, MONTANT NON IMPOSABLE). Enregistrer quand même ?"_s);
+    EXPECT_TRUE(rows(session().frub, u"SELECT * FROM Frub WHERE CodeRub=160"_s).empty());
+
+    folder.dialogs.answerNext(true);
+    button(0, u"Valider"_s)->click();
+    EXPECT_EQ(rows(session().frub, u"SELECT AR, Imp FROM Frub WHERE CodeRub=160"_s),
+        (Rows { { u"R"_s, u"N"_s } }));
+
+    // Flags that agree with the range ask nothing.
+    folder.dialogs.clear();
+    control<QRadioButton>(u"MONTANT A AJOUTER  (GAINS)"_s)->setChecked(true);
+    control<QRadioButton>(u"MONTANT IMPOSABLE"_s)->setChecked(true);
+    button(0, u"Valider"_s)->click();
+    EXPECT_TRUE(folder.dialogs.entries().empty());
+    EXPECT_EQ(rows(session().frub, u"SELECT AR, Imp FROM Frub WHERE CodeRub=160"_s),
+        (Rows { { u"A"_s, u"O"_s } }));
+}
+
+TEST_F(TablesWindowTest, SupprimerDeletesAnUnusedRubricOnceConfirmed)
+{
+    RubricTab* tab = window->rubricTab();
+    ReportView* list = tab->list();
+    TestFolder::exec(session().paye,
+        u"INSERT INTO Fpaye VALUES ('0002','105','0','1000','0',''),"
+        u"('0001','105','0','500','0','')"_s);
+    TestFolder::exec(session().bul,
+        u"INSERT INTO Fbul (Mat,CodeRub,BaseNbre,Taux,Gi,Gni,Ri,Rni) VALUES "
+        u"('0002',115,'0','0','100000','0','0','0')"_s);
+    const auto deleteCode = [&](const QString& code) {
+        list->chooseRow(int(firstColumn(list).indexOf(code)));
+        ASSERT_EQ(field(u"Code rubrique:"_s)->text(), code);
+        folder.dialogs.clear();
+        button(0, u"Supprimer"_s)->click();
+    };
+    const struct {
+        const char16_t* code;
+        const char16_t* message;
+    } refused[] = {
+        { u"100", u"Le code 100 est réservé : cette rubrique ne peut pas être supprimée !" },
+        { u"300", u"Le code 300 est réservé : cette rubrique ne peut pas être supprimée !" },
+        { u"199", u"Le code 199 est réservé : cette rubrique ne peut pas être supprimée !" },
+        { u"105",
+            u"La rubrique 105 est utilisée par des éléments de paie du mois (matricules 0001, "
+            u"0002) : elle ne peut pas être supprimée !" },
+        { u"115",
+            u"La rubrique 115 figure sur des bulletins de paie du mois (matricules 0002) : elle "
+            u"ne peut pas être supprimée !" },
+    };
+    const int before = list->rowCount();
+    for (const auto& c : refused) {
+        deleteCode(QString::fromUtf16(c.code));
+        ASSERT_EQ(folder.dialogs.entries().size(), 1u) << QString::fromUtf16(c.code).toStdString();
+        EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
+        EXPECT_EQ(folder.dialogs.lastText(), QString::fromUtf16(c.message));
+    }
+
+    // An unused rubric: the question names it; No keeps it, Yes deletes it.
+    deleteCode(u"120"_s);
+    EXPECT_EQ(folder.dialogs.lastTitle(), u"Confirmation"_s);
+    EXPECT_EQ(folder.dialogs.lastText(),
+        u"Supprimer définitivement la rubrique 120 (PRIME DE RESPONSABILITE) ?"_s);
+    EXPECT_EQ(list->rowCount(), before);
+    folder.dialogs.answerNext(true);
+    deleteCode(u"120"_s);
+    EXPECT_TRUE(rows(session().frub, u"SELECT * FROM Frub WHERE CodeRub=120"_s).empty());
+    EXPECT_EQ(list->rowCount(), before - 1);
+    EXPECT_TRUE(field(u"Code rubrique:"_s)->text().isEmpty());
+
+    // An empty code field deletes nothing.
+    folder.dialogs.clear();
+    button(0, u"Supprimer"_s)->click();
+    EXPECT_EQ(folder.dialogs.lastText(),
+        u"Rubrique introuvable ! Choisissez dans la liste la rubrique à supprimer."_s);
+
+    // "Actualiser" reads the table again.
+    TestFolder::exec(session().frub, u"DELETE FROM Frub WHERE CodeRub=205"_s);
+    button(0, u"Actualiser"_s)->click();
+    EXPECT_EQ(list->rowCount(), before - 2);
+}
+
+struct RefusedPersonnelField {
+    const char16_t* caption;
+    const char16_t* text;
+    const char16_t* message;
+};
+
+TEST_F(TablesWindowTest, DatesAndCountsMustBeRealOnes)
+{
+    const RefusedPersonnelField cases[] = {
+        { u"Date de naissance:", u"31/02/2020",
+            u"Le champ « Date de naissance » doit contenir une date JJ/MM/AAAA (exemple : "
+            u"25/03/1990) !" },
+        { u"Date d'entrée:", u"abc",
+            u"Le champ « Date d'entrée » doit contenir une date JJ/MM/AAAA (exemple : 25/03/1990) "
+            u"!" },
+        { u"Date de sortie:", u"2020-01-31",
+            u"Le champ « Date de sortie » doit contenir une date JJ/MM/AAAA (exemple : "
+            u"25/03/1990) !" },
+        { u"Nbre d'enfants:", u"deux",
+            u"Le champ « Nbre d'enfants » doit contenir un nombre entier (exemple : 2) !" },
+        { u"Nbre d'enfants:", u"-1",
+            u"Le champ « Nbre d'enfants » doit contenir un nombre entier (exemple : 2) !" },
+    };
+    for (const RefusedPersonnelField& c : cases) {
+        const QString caption = QString::fromUtf16(c.caption);
+        SCOPED_TRACE(caption.toStdString());
+        field(u"Matricule:"_s)->setText(u"0003"_s);
+        field(u"Nom:"_s)->setText(u"HAMDI"_s);
+        field(u"Prénoms:"_s)->setText(u"LEILA"_s);
+        combo(u"Sit. familiale:"_s)->setEditText(u"Célibataire"_s);
+        field(u"Salaire de base:"_s)->setText(u"30000"_s);
+        field(caption)->setText(QString::fromUtf16(c.text));
+        folder.dialogs.clear();
+        button(2, u"Valider la saisie"_s)->click();
+        ASSERT_EQ(folder.dialogs.entries().size(), 1u);
+        EXPECT_EQ(folder.dialogs.lastTitle(), u"Erreur"_s);
+        EXPECT_EQ(folder.dialogs.lastText(), QString::fromUtf16(c.message));
+        EXPECT_TRUE(rows(session().pers, u"SELECT * FROM Fpers WHERE Mat='0003'"_s).empty());
+        field(caption)->clear();
+    }
+
+    // Real dates, or none, and whole counts are stored as typed.
+    field(u"Date de naissance:"_s)->setText(u"29/02/2000"_s);
+    field(u"Nbre d'enfants:"_s)->setText(u"3"_s);
+    folder.dialogs.clear();
+    button(2, u"Valider la saisie"_s)->click();
+    EXPECT_TRUE(folder.dialogs.entries().empty()) << folder.dialogs.lastText().toStdString();
+    EXPECT_EQ(rows(session().pers, u"SELECT DateNais, DateEnt, Enf FROM Fpers WHERE Mat='0003'"_s),
+        (Rows { { u"29/02/2000"_s, QString(), u"3"_s } }));
+}
+
+TEST_F(TablesWindowTest, EmptyOptionalFieldsComeBackEmpty)
+{
+    field(u"Matricule:"_s)->setText(u"0003"_s);
+    field(u"Nom:"_s)->setText(u"HAMDI"_s);
+    field(u"Prénoms:"_s)->setText(u"LEILA"_s);
+    combo(u"Sit. familiale:"_s)->setEditText(u"Célibataire"_s);
+    field(u"Salaire de base:"_s)->setText(u"30000"_s);
+    button(2, u"Valider la saisie"_s)->click();
+    // The stores keep their placeholder...
+    EXPECT_EQ(rows(session().pers,
+                  u"SELECT Adresse, Wilaya, Fonc, Af, Clas FROM Fpers WHERE Mat='0003'"_s),
+        (Rows { { u"x"_s, u"x"_s, u"x"_s, u"x"_s, u"x"_s } }));
+    // ...which the form shows as nothing.
+    window->personnelTab()->list()->chooseRow(
+        int(firstColumn(window->personnelTab()->list()).indexOf(u"0003"_s)));
+    EXPECT_EQ(field(u"Nom:"_s)->text(), u"HAMDI"_s);
+    for (const QString& caption : { u"Adresse:"_s, u"Classification:"_s })
+        EXPECT_TRUE(field(caption)->text().isEmpty()) << caption.toStdString();
+    for (const QString& caption : { u"Wilaya:"_s, u"Fonction:"_s, u"Affectation:"_s })
+        EXPECT_TRUE(combo(caption)->currentText().isEmpty()) << caption.toStdString();
+    // Saved again unchanged, the row stays as it was.
+    button(2, u"Valider la saisie"_s)->click();
+    EXPECT_EQ(rows(session().pers,
+                  u"SELECT Adresse, Wilaya, Fonc, Af, Clas FROM Fpers WHERE Mat='0003'"_s),
+        (Rows { { u"x"_s, u"x"_s, u"x"_s, u"x"_s, u"x"_s } }));
+}
+
+TEST_F(TablesWindowTest, NouveauEmptiesEveryFieldOfThePreviousEmployee)
+{
+    TestFolder::exec(session().pers,
+        u"UPDATE Fpers SET Bank='BNA', NumCpte='001', Statut='T', Sexe='F', modep='V' "
+        u"WHERE Mat='0002'"_s);
+    window->personnelTab()->list()->chooseRow(0);
+    ASSERT_EQ(combo(u"Banque:"_s)->currentText(), u"BNA"_s);
+    button(2, u"Nouveau"_s)->click();
+    for (const QString& caption : { u"Matricule:"_s, u"Nom:"_s, u"N° de compte:"_s })
+        EXPECT_TRUE(field(caption)->text().isEmpty()) << caption.toStdString();
+    EXPECT_TRUE(combo(u"Banque:"_s)->currentText().isEmpty());
+    EXPECT_EQ(combo(u"Statut:"_s)->currentText(), u"Permanent"_s);
+    EXPECT_EQ(combo(u"Sexe:"_s)->currentText(), u"Masculin"_s);
+    EXPECT_TRUE(control<QCheckBox>(u"Salaire versé en espèce"_s)->isChecked());
+}
+
+TEST_F(TablesWindowTest, TheStatusLineNamesTheCompanyAndThePeriod)
+{
+    EXPECT_EQ(window->statusLine()->text(),
+        u"SARL ABC — PAYE DU MOIS DE: MARS 2023 — Nbre de jours ouvrables: 22 — Nbre "
+        u"d'heures: 190"_s);
 }
 
 } // namespace
