@@ -1,7 +1,9 @@
 #include "list_tab.h"
 
+#include "csv_export.h"
 #include "module_window.h"
 #include "report_view.h"
+#include "session.h"
 #include "widgets.h"
 
 #include <QHBoxLayout>
@@ -34,6 +36,14 @@ ListTab::ListTab(const Options& options, QWidget* parent) : QWidget(parent)
     m_buttons->addStretch();
     m_buttons->addWidget(m_show);
     layout->addLayout(m_buttons);
+}
+
+QPushButton* ListTab::addExportButton(Session& session, std::function<QString()> proposedName)
+{
+    QPushButton* button = addButton(u"Exporter…"_s);
+    connect(button, &QPushButton::clicked, this,
+        [this, &session, proposedName] { exportList(session, m_list->table(), proposedName()); });
+    return button;
 }
 
 QPushButton* ListTab::addButton(const QString& caption)

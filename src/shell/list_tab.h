@@ -3,6 +3,7 @@
 #include "report_table.h"
 
 #include <QWidget>
+#include <functional>
 
 class QHBoxLayout;
 class QPushButton;
@@ -31,6 +32,9 @@ public:
     QHBoxLayout* controls() const { return m_controls; }
     // Adds a button between "Imprimer" and "Afficher".
     QPushButton* addButton(const QString& caption);
+    // Adds "Exporter…", which saves the list as it stands as a CSV file, the file chosen
+    // through the dialog seam with the proposed name.
+    QPushButton* addExportButton(Session& session, std::function<QString()> proposedName);
 
 private:
     ReportView* m_list;
