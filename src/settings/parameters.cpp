@@ -57,6 +57,34 @@ QString shownParameterRate(const QString& stored)
     return FormatRate(std::nearbyint(parameterRate(stored))).trimmed();
 }
 
+qint64 parameterAmount(const QString& storedRate, qint64 salaryBase)
+{
+    const long double product
+        = static_cast<long double>(parameterRate(storedRate)) * salaryBase / 100;
+    // nearbyintl follows the default rounding mode: to nearest, halves to even.
+    const long double rounded = std::nearbyintl(product);
+    if (!(rounded > -9.2e18L) || rounded > 9.2e18L)
+        return 0;
+    return static_cast<qint64>(rounded);
+}
+
+ReportTable parameterAmounts(
+    Store& fparms, qint64 salaryBase, const std::function<void(const QString&)>& each)
+{
+    ReportTable table;
+    table.addColumn(u"N°"_s, 60, Align::Centre);
+    table.addColumn(u" Paramètre"_s, 150, Align::Centre);
+    table.addColumn(u" Taux"_s, 50, Align::Right);
+    table.addColumn(u" Montant"_s, 100, Align::Right);
+    for (const Parameter& p : allParameters(fparms)) {
+        table.addRow({ p.number, p.name, shownParameterRate(p.rate),
+            displayAmount(parameterAmount(p.rate, salaryBase)) });
+        if (each)
+            each(p.name);
+    }
+    return table;
+}
+
 ParameterList buildParameterList(Session& session)
 {
     ParameterList list;

@@ -4,7 +4,10 @@
 #include "shell/session.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
+
+class Store;
 
 // One payroll-mass parameter as the entry fields hold it: order number, name, rate in percent.
 struct ParameterEntry {
@@ -35,6 +38,15 @@ struct ParameterList {
 float parameterRate(const QString& stored);
 // The rate as the lists show it: rounded to a whole number, halves to even ("7.5" -> "8.00").
 QString shownParameterRate(const QString& stored);
+// The amount of a parameter on a salary base, both in hundredths: rate x base / 100 formed in
+// extended precision, rounded to the nearest, halves to even (26 % of 95080 -> 24721).
+qint64 parameterAmount(const QString& storedRate, qint64 salaryBase);
+
+// The parameter table of the monthly and annual recapitulations: "N°", " Paramètre",
+// " Taux", " Montant" for every parameter in order-number order, each amount taken on the
+// salary base. `each` is told every parameter's name as it is added.
+ReportTable parameterAmounts(
+    Store& fparms, qint64 salaryBase, const std::function<void(const QString&)>& each = {});
 
 // Reads Fparms in order-number order.
 ParameterList buildParameterList(Session& session);

@@ -296,4 +296,29 @@ TEST_F(ParametersTest, WithoutAnEmployerRowTheSaveIsReported)
     EXPECT_TRUE(folder.dialogs.lastText().startsWith(u"L'employeur n'a pas été enregistré"_s));
 }
 
+// The recapitulations' parameter amounts: rate x base / 100, halves to even, the rate shown
+// rounded to a whole number.
+TEST_F(ParametersTest, ParameterAmountsRoundHalvesToEvenOnTheSalaryBase)
+{
+    const std::tuple<const char16_t*, qint64, qint64> cases[] = {
+        { u"26", 95080, 24721 }, // 24720.8
+        { u"2.5", 500000, 12500 },
+        { u"0.5", 1, 0 }, // 0.005: nearer 0
+        { u"50", 1, 0 }, // 0.5: a tie, to the even 0
+        { u"50", 3, 2 }, // 1.5: to the even 2
+        { u"7.5", 1000, 75 },
+        { u"", 1000, 0 },
+    };
+    for (const auto& [rate, base, amount] : cases)
+        EXPECT_EQ(parameterAmount(QString::fromUtf16(rate), base), amount)
+            << QString::fromUtf16(rate).toStdString() << " on " << base;
+
+    const ReportTable table = parameterAmounts(session().fparms, 95080);
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.text(0, 1), u"CNAS QUOTE-PART PATRONALE"_s);
+    EXPECT_EQ(table.text(0, 2), u"26.00"_s);
+    EXPECT_EQ(table.text(0, 3), u"247.21"_s);
+    EXPECT_EQ(table.text(1, 3), u"9.51"_s); // 950.8 -> 951
+}
+
 } // namespace
