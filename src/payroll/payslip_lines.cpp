@@ -9,6 +9,7 @@ namespace {
 
 const QString kSelectLines = u"SELECT * FROM Fbul WHERE mat=? order by coderub"_s;
 const QString kSelectFirstLine = u"SELECT * FROM Fbul WHERE mat=? LIMIT 1"_s;
+const QString kAllLines = u"SELECT * FROM Fbul order by coderub"_s;
 const QString kLinesOfRubric = u"SELECT * FROM Fbul WHERE coderub=? order by mat"_s;
 const QString kAllLineKeys = u"SELECT rowid, CodeRub, Mat FROM Fbul ORDER BY rowid"_s;
 const QString kLineOwners = u"SELECT Mat FROM Fbul GROUP BY Mat"_s;
@@ -71,6 +72,25 @@ bool read(Store& bul, const QString& sql, const QString& key, std::vector<Paysli
     return ok;
 }
 
+// " WHERE ..." of the filter with its values, or nothing.
+QString whereClause(const LineFilter& filter, QStringList* params)
+{
+    QStringList conditions;
+    if (filter.mat) {
+        conditions << u"mat=?"_s;
+        *params << *filter.mat;
+    }
+    if (filter.code) {
+        conditions << u"coderub=?"_s;
+        *params << QString::number(*filter.code);
+    }
+    if (filter.codeBelow) {
+        conditions << u"coderub<?"_s;
+        *params << QString::number(*filter.codeBelow);
+    }
+    return conditions.isEmpty() ? QString() : u" WHERE "_s + conditions.join(u" and "_s);
+}
+
 } // namespace
 
 PayslipLine::Shown PayslipLine::shown() const
@@ -106,6 +126,17 @@ std::vector<PayslipLine> payslipLinesOf(Store& bul, const QString& mat)
 bool hasPayslipLines(Store& bul, const QString& mat)
 {
     return queryHasRow(bul, kSelectFirstLine, { mat });
+}
+
+bool forEachPayslipLine(Store& bul, const std::function<void(const PayslipLine&)>& each)
+{
+    PayslipLine line;
+    return forEachRow(bul, kAllLines, {}, [&](const RowReader& r) {
+        line = PayslipLine { r.text(Mat), int(r.integer(CodeRub)), r.text(BaseNbre), r.text(Taux),
+            r.text(Gi), r.text(Gni), r.text(Ri), r.text(Rni), r.text(LibRap), r.text(Incss),
+            r.text(Incirg) };
+        each(line);
+    });
 }
 
 std::vector<PayslipLine> linesOfRubric(Store& bul, int code)
@@ -170,23 +201,9 @@ bool readAllLineKeys(Store& bul, QHash<QString, std::vector<LineKey>>* keys)
 
 std::optional<qint64> SumPayslipLines(Store& bul, LineAmount amount, const LineFilter& filter)
 {
-    QString sql = u"SELECT SUM("_s + expression(amount) + u") FROM Fbul"_s;
-    QStringList conditions;
     QStringList params;
-    if (filter.mat) {
-        conditions << u"mat=?"_s;
-        params << *filter.mat;
-    }
-    if (filter.code) {
-        conditions << u"coderub=?"_s;
-        params << QString::number(*filter.code);
-    }
-    if (filter.codeBelow) {
-        conditions << u"coderub<?"_s;
-        params << QString::number(*filter.codeBelow);
-    }
-    if (!conditions.isEmpty())
-        sql += u" WHERE "_s + conditions.join(u" and "_s);
+    const QString sql
+        = u"SELECT SUM("_s + expression(amount) + u") FROM Fbul"_s + whereClause(filter, &params);
     Rows rows;
     if (!CheckDatabaseQuery(bul, sql, params, &rows) || rows.empty() || rows[0].value(0).isEmpty())
         return std::nullopt;
@@ -209,14 +226,14 @@ qint64 sumOfLines(const std::vector<PayslipLine>& lines, LineAmount amount)
     return sum;
 }
 
-std::map<int, RubricSums> sumsByRubric(Store& bul)
+std::map<int, RubricSums> sumsByRubric(Store& store, const QString& table)
 {
-    const QString sql
-        = u"SELECT CodeRub, SUM(%1), SUM(%2), SUM(%3), SUM(%4), SUM(%5) FROM Fbul "
-          u"GROUP BY CodeRub"_s.arg(expression(LineAmount::Base), expression(LineAmount::Gi),
-              expression(LineAmount::Gni), expression(LineAmount::Ri), expression(LineAmount::Rni));
+    const QString sql = u"SELECT CodeRub, SUM(%1), SUM(%2), SUM(%3), SUM(%4), SUM(%5) FROM %6 "
+                        u"GROUP BY CodeRub"_s.arg(expression(LineAmount::Base),
+                            expression(LineAmount::Gi), expression(LineAmount::Gni),
+                            expression(LineAmount::Ri), expression(LineAmount::Rni), table);
     Rows rows;
-    CheckDatabaseQuery(bul, sql, {}, &rows);
+    CheckDatabaseQuery(store, sql, {}, &rows);
     std::map<int, RubricSums> sums;
     for (const QStringList& r : rows)
         sums[int(integerValue(r.value(0)))]
@@ -225,15 +242,18 @@ std::map<int, RubricSums> sumsByRubric(Store& bul)
     return sums;
 }
 
+QHash<QString, qint64> sumsByEmployee(Store& bul, LineAmount amount, const LineFilter& filter)
+{
+    QStringList params;
+    const QString sql = u"SELECT Mat, SUM("_s + expression(amount) + u") FROM Fbul"_s
+        + whereClause(filter, &params) + u" GROUP BY Mat"_s;
+    QHash<QString, qint64> sums;
+    forEachRow(bul, sql, params,
+        [&sums](const RowReader& r) { sums.insert(r.text(0), integerValue(r.text(1))); });
+    return sums;
+}
+
 QHash<QString, qint64> netByEmployee(Store& bul)
 {
-    const QString sql
-        = u"SELECT Mat, SUM(%1) FROM Fbul GROUP BY Mat"_s.arg(expression(LineAmount::Net));
-    Rows rows;
-    CheckDatabaseQuery(bul, sql, {}, &rows);
-    QHash<QString, qint64> nets;
-    nets.reserve(qsizetype(rows.size()));
-    for (const QStringList& r : rows)
-        nets.insert(r.value(0), integerValue(r.value(1)));
-    return nets;
+    return sumsByEmployee(bul, LineAmount::Net);
 }
