@@ -1,5 +1,7 @@
 #include "list_report.h"
 
+#include <algorithm>
+
 namespace {
 
 int sumOfTerms(const Printout& out, const std::vector<float>& terms)
@@ -10,13 +12,22 @@ int sumOfTerms(const Printout& out, const std::vector<float>& terms)
     return y;
 }
 
-// One-pixel lines at every column boundary from the band down to y, and across at y.
-void closeTable(Printout& out, const ListPositions& at, int y, bool horizontal)
+// Lines (or bars) at every column boundary from the band down to y, and across at y.
+void closeTable(
+    Printout& out, const ListLayout& layout, const ListPositions& at, int y, bool horizontal)
 {
+    if (layout.closingThickness == 0) {
+        for (const int x : at.xs)
+            out.line(x, at.y0, x, y);
+        if (horizontal)
+            out.line(at.left(), y, at.right(), y);
+        return;
+    }
+    const int bar = out.PageX(layout.closingThickness);
     for (const int x : at.xs)
-        out.line(x, at.y0, x, y);
+        out.fillRect(x, at.y0, bar, y - at.y0);
     if (horizontal)
-        out.line(at.left(), y, at.right(), y);
+        out.fillRect(at.left(), y, at.right() - at.left(), out.PageY(layout.closingThickness));
 }
 
 } // namespace
@@ -27,12 +38,12 @@ const RowPrint& ListLayout::rowPrint(RowKind kind) const
     return found == rowsOfKind.end() ? rows : found->second;
 }
 
-ListPositions::ListPositions(const Printout& out, const ListLayout& layout)
+ListPositions::ListPositions(const Printout& out, const ListLayout& layout, std::optional<int> band)
 {
     for (const float boundary : layout.boundaries)
         xs.push_back(out.PageX(boundary));
-    y0 = sumOfTerms(out, layout.bandTop);
-    y1 = y0 + out.PageY(1);
+    y0 = band ? *band : sumOfTerms(out, layout.bandTop);
+    y1 = y0 + out.PageY(layout.bandHeight);
 }
 
 int ListPositions::x(const Printout& out, ColumnX at) const
@@ -40,24 +51,29 @@ int ListPositions::x(const Printout& out, ColumnX at) const
     return xs[size_t(at.boundary)] + out.PageX(at.offset);
 }
 
-int DrawListHeader(Printout& out, const ListLayout& layout, const ListPositions& at)
+int DrawListHeader(Printout& out, const ListLayout& layout, const ListPositions& at, bool banner)
 {
-    out.DrawBanner();
-    for (const HeaderText& h : layout.headerTexts)
-        out.text(at.x(out, h.x), sumOfTerms(out, h.y), h.text, h.font);
+    if (banner) {
+        out.DrawBanner();
+        for (const HeaderText& h : layout.headerTexts)
+            out.text(at.x(out, h.x), sumOfTerms(out, h.y), h.text, h.font);
+    }
     const int rule = out.PageY(0.04f);
     out.fillRect(at.left(), at.y0, at.right() - at.left(), rule);
     out.fillRect(at.left(), at.y1, at.right() - at.left(), rule);
-    const int titleY = at.y0 + out.PageY(0.4f);
     for (const ColumnTitle& title : layout.columnTitles)
-        out.text(at.x(out, title.x), titleY, title.text, ReportFont::ListText);
+        out.text(at.x(out, title.x), at.y0 + out.PageY(title.y), title.text, layout.titleFont);
     return at.y1 + out.PageY(layout.firstRowGap);
 }
 
-int PrintList(Printout& out, const ListLayout& layout, const ReportTable& table)
+int PrintList(
+    Printout& out, const ListLayout& layout, const ReportTable& table, std::optional<int> below)
 {
-    const ListPositions at(out, layout);
-    const std::vector<ReportRow>& rows = table.rows;
+    std::vector<const ReportRow*> rows;
+    rows.reserve(table.rows.size());
+    for (const ReportRow& row : table.rows)
+        if (!layout.rowPrint(row.kind).skipped)
+            rows.push_back(&row);
     const auto advance = [&](const ReportRow& row) {
         const RowPrint& print = layout.rowPrint(row.kind);
         return (print.extraAdvance != 0 ? out.PageY(print.extraAdvance) : 0)
@@ -67,9 +83,25 @@ int PrintList(Printout& out, const ListLayout& layout, const ReportTable& table)
         return !layout.breakOnlyAfter || row.kind == *layout.breakOnlyAfter;
     };
 
-    int y = DrawListHeader(out, layout, at);
+    std::optional<int> band;
+    if (below) {
+        band = *below + out.PageY(layout.gapAbove);
+        int first = out.PageY(layout.bandHeight) + out.PageY(layout.firstRowGap)
+            - std::min(0, out.PageY(layout.endLift));
+        for (const ReportRow* row : rows) {
+            first += advance(*row);
+            if (layout.breakMargin && endsGroup(*row))
+                break;
+        }
+        if (*band + first > out.height()) {
+            out.newPage();
+            band.reset();
+        }
+    }
+    ListPositions at(out, layout, band);
+    int y = DrawListHeader(out, layout, at, !band);
     for (size_t i = 0; i < rows.size(); ++i) {
-        const ReportRow& row = rows[i];
+        const ReportRow& row = *rows[i];
         const RowPrint& print = layout.rowPrint(row.kind);
         for (const CellPrint& cell : print.cells) {
             const QString text = row.text(size_t(cell.column));
@@ -90,18 +122,20 @@ int PrintList(Printout& out, const ListLayout& layout, const ReportTable& table)
         int nextGroup = 0;
         size_t next = i + 1;
         for (; next < rows.size(); ++next) {
-            nextGroup += advance(rows[next]);
-            if (endsGroup(rows[next]))
+            nextGroup += advance(*rows[next]);
+            if (endsGroup(*rows[next]))
                 break;
         }
         if (next == rows.size())
             continue;
         if (y >= out.height() - *layout.breakMargin || y + nextGroup > out.height()) {
-            closeTable(out, at, y, true);
+            closeTable(out, layout, at, y, true);
             out.newPage();
+            at = ListPositions(out, layout);
             y = DrawListHeader(out, layout, at);
         }
     }
-    closeTable(out, at, y - out.PageY(layout.endLift), layout.endHorizontal);
-    return y;
+    const int end = y - out.PageY(layout.endLift);
+    closeTable(out, layout, at, end, layout.endHorizontal);
+    return end;
 }
