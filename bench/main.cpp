@@ -6,12 +6,25 @@
 //   quorix-bench print DIR FILE.pdf [--journal]
 //                                  every payslip of DIR's latest period (or its pay journal)
 //                                  printed to a PDF file, as the reports window prints them
+//   quorix-bench generate-year DIR N
+//                                  a data folder with a year of twelve calculated months for
+//                                  N employees: some hired in March, some leaving in September,
+//                                  a few unpaid one month
+//   quorix-bench annual DIR [OUTDIR]
+//                                  the DAS and the annual recapitulation of DIR's latest period,
+//                                  five times each; with OUTDIR, the three annual documents as
+//                                  CSV and PDF files
+#include "annual/annual_print.h"
+#include "annual/annual_recap.h"
+#include "annual/das.h"
 #include "datafile.h"
+#include "payroll/blocked_pays.h"
 #include "payroll/engine.h"
 #include "reports/journal.h"
 #include "reports/journal_print.h"
 #include "reports/payslip_print.h"
 #include "reports/print_job.h"
+#include "shell/csv_export.h"
 #include "shell/dialogs.h"
 #include "shell/period.h"
 #include "shell/progress.h"
@@ -19,6 +32,7 @@
 #include "shell/store.h"
 #include "shell/text.h"
 #include "shell/vocabulary.h"
+#include "tables/employee_table.h"
 
 #include <QDate>
 #include <QDir>
@@ -30,6 +44,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +55,8 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: quorix-bench generate DIR N | quorix-bench calc DIR [RUNS] | "
-        "quorix-bench print DIR FILE.pdf [--journal]\n");
+        "quorix-bench print DIR FILE.pdf [--journal] | quorix-bench generate-year DIR N | "
+        "quorix-bench annual DIR [OUTDIR]\n");
     return 2;
 }
 
@@ -106,6 +123,16 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Opens the stores of the period, as a run does once the period dialog is validated.
+bool openPeriod(Session& session, const Period& period)
+{
+    session.period = period;
+    if (!session.OpenDataStores())
+        return false;
+    session.loadEmployer();
+    return true;
+}
+
 // Opens the stores of the latest period of DIR's Fref, as a run does once the period dialog
 // is validated with what it proposes.
 bool openLatestPeriod(Session& session)
@@ -118,12 +145,11 @@ bool openLatestPeriod(Session& session)
         return false;
     }
     const PeriodEntry latest = periodPrefill(session);
-    session.period = Period::make(int(monthNames().indexOf(latest.monthName)) + 1,
-        int(integerValue(latest.year)), int(integerValue(latest.days)),
-        int(integerValue(latest.hours)));
-    if (!session.OpenDataStores())
+    if (!openPeriod(session,
+            Period::make(int(monthNames().indexOf(latest.monthName)) + 1,
+                int(integerValue(latest.year)), int(integerValue(latest.days)),
+                int(integerValue(latest.hours)))))
         return false;
-    session.loadEmployer();
     std::printf("%s, %s %d (%d days, %d hours)\n", qPrintable(session.appDir()),
         qPrintable(session.period.monthName), session.period.year, session.period.workingDays,
         session.period.workingHours);
@@ -211,6 +237,152 @@ int calc(const QString& dir, int runs)
     return 0;
 }
 
+// Who is paid when in the generated year: one employee in ten is hired in March, one in ten
+// leaves at the end of September, one in fifty goes without pay for one month.
+bool hiredInMarch(int n)
+{
+    return n % 10 == 3;
+}
+bool leavesInSeptember(int n)
+{
+    return n % 10 == 9;
+}
+int unpaidMonth(int n)
+{
+    return n % 50 == 25 ? (n / 50) % 12 + 1 : 0;
+}
+
+QString matricule(int n)
+{
+    return u"%1"_s.arg(n, 5, 10, QChar(u'0'));
+}
+
+bool openMonth(Session& session, int year, int month)
+{
+    return openReferenceStore(session) && openPeriod(session, Period::make(month, year, 22, 173));
+}
+
+int generateYear(const QString& dir, int employees)
+{
+    QDir().mkpath(dir);
+    const int year = QDate::currentDate().year();
+    QString error;
+    if (!datagen::writeBenchmarkCompany(dir, year, 1, employees, &error)) {
+        std::fprintf(stderr, "quorix-bench: %s\n", error.toUtf8().constData());
+        return 1;
+    }
+    StderrDialogs dialogs;
+    {
+        Session january(dir, dialogs);
+        if (!openMonth(january, year, 1))
+            return 1;
+        for (int n = 1; n <= employees; ++n) {
+            if (!hiredInMarch(n) && !leavesInSeptember(n))
+                continue;
+            std::optional<Employee> e = findEmployee(january.pers, matricule(n));
+            if (!e)
+                continue;
+            if (hiredInMarch(n))
+                e->dateEnt = u"01/03/%1"_s.arg(year);
+            else
+                e->dateSor = u"30/09/%1"_s.arg(year), e->motifSor = u"DEMISSION"_s;
+            writeEmployee(january.pers, *e);
+        }
+    }
+    // Every month starts as a copy of January, as the program makes a month from the one
+    // before it; each is then calculated on its own.
+    for (int month = 2; month <= 12; ++month) {
+        if (!datagen::copyTree(dir + u'/' + datagen::monthFolder(year, 1),
+                dir + u'/' + datagen::monthFolder(year, month), &error)
+            || !datagen::writePeriod(dir, year, month, 22, 173, &error)) {
+            std::fprintf(stderr, "quorix-bench: %s\n", error.toUtf8().constData());
+            return 1;
+        }
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (int month = 1; month <= 12; ++month) {
+        Session session(dir, dialogs);
+        if (!openMonth(session, year, month))
+            return 1;
+        for (int n = 1; n <= employees; ++n) {
+            if (hiredInMarch(n) && month < 3)
+                deleteEmployeeRow(session.pers, matricule(n));
+            else if (leavesInSeptember(n) && month > 9)
+                blockEmployeePay(session, matricule(n), u"SORTIE LE 30/09"_s);
+            else if (unpaidMonth(n) == month)
+                blockEmployeePay(session, matricule(n), u"ABSENCE"_s);
+        }
+        SilentProgress employee, run;
+        CalculateAllEmployees(session, employee, run);
+    }
+    std::printf("%s: %d employees, twelve months of %d calculated in %.1f s\n", qPrintable(dir),
+        employees, year, timer.nsecsElapsed() / 1e9);
+    return 0;
+}
+
+// Times both annual builds; with an output folder, writes the three documents as CSV and PDF.
+int annual(const QString& dir, const QString& outDir, int runs)
+{
+    StderrDialogs dialogs;
+    Session session(dir, dialogs);
+    if (!openLatestPeriod(session))
+        return 1;
+    std::vector<double> dasTimes, recapTimes;
+    Das das;
+    AnnualRecap recap;
+    for (int r = 1; r <= runs; ++r) {
+        SilentProgress progress;
+        QElapsedTimer timer;
+        timer.start();
+        das = BuildDas(session, progress);
+        dasTimes.push_back(timer.nsecsElapsed() / 1e9);
+        timer.restart();
+        recap = BuildAnnualRecap(session, progress);
+        recapTimes.push_back(timer.nsecsElapsed() / 1e9);
+        std::printf("run %d: DAS %.3f s, annual recapitulation %.3f s\n", r, dasTimes.back(),
+            recapTimes.back());
+    }
+    const QString lines = queryText(session.fcumbul, u"SELECT count(*) FROM Fcumbul"_s);
+    std::printf("median of %d runs, %s employees declared, %s payslip lines in the year:\n", runs,
+        qPrintable(das.totals.workers), qPrintable(lines));
+    std::printf("  %-24s %7.3f s\n  %-24s %7.3f s\n", "DAS", median(dasTimes),
+        "annual recapitulation", median(recapTimes));
+    std::printf("  year's total %s, salary base %s\n", qPrintable(das.totals.total),
+        qPrintable(recap.salaryBase));
+    if (outDir.isEmpty())
+        return dialogs.count() ? 1 : 0;
+
+    QDir().mkpath(outDir);
+    const QString year = session.period.yearText;
+    const FilingForm form { QString(), session.employer, year, das.totals };
+    const struct {
+        const char* name;
+        ReportTable table;
+        std::function<void(Printout&)> print;
+    } documents[] = {
+        { "das", dasDocument(das),
+            [&](Printout& out) { PrintDas(out, das, session.employer, year); } },
+        { "bordereau", filingFormTable(form), [&](Printout& out) { PrintFilingForm(out, form); } },
+        { "annual-recap", annualRecapDocument(recap),
+            [&](Printout& out) { PrintAnnualRecap(out, recap, year); } },
+    };
+    for (const auto& d : documents) {
+        const QString base = outDir + u'/' + QString::fromLatin1(d.name);
+        const QString error = writeCsv(d.table, base + u".csv"_s);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "quorix-bench: %s.csv: %s\n", d.name, qPrintable(error));
+            return 1;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        const int pages = printToPdf(base + u".pdf"_s, d.print);
+        std::printf("%s.csv and %s.pdf (%d pages, printed in %.3f s)\n", d.name, d.name, pages,
+            timer.nsecsElapsed() / 1e9);
+    }
+    return dialogs.count() ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -235,5 +407,12 @@ int main(int argc, char* argv[])
             return usage();
         return print(args[1], args[2], args.size() == 4);
     }
+    if (args.size() == 3 && args[0] == u"generate-year") {
+        bool ok = false;
+        const int n = args[2].toInt(&ok);
+        return ok && n > 0 ? generateYear(args[1], n) : usage();
+    }
+    if ((args.size() == 2 || args.size() == 3) && args[0] == u"annual")
+        return annual(args[1], args.value(2), 5);
     return usage();
 }
