@@ -1,5 +1,6 @@
 #include "payslip_lines.h"
 
+#include "shell/checked_math.h"
 #include "shell/store.h"
 #include "shell/text.h"
 
@@ -195,16 +196,19 @@ std::optional<qint64> SumPayslipLines(Store& bul, LineAmount amount, const LineF
 
 qint64 sumOfLines(const std::vector<PayslipLine>& lines, LineAmount amount)
 {
+    // Saturated: a store written before the amount limit may hold absurd figures.
     qint64 sum = 0;
     for (const PayslipLine& l : lines) {
         const qint64 gi = integerValue(l.gi);
         const qint64 gni = integerValue(l.gni);
         const qint64 ri = integerValue(l.ri);
         const qint64 rni = integerValue(l.rni);
+        const qint64 gains = addSaturated(gi, gni);
+        const qint64 deductions = addSaturated(ri, rni);
         // In the order of LineAmount.
-        const qint64 amounts[]
-            = { integerValue(l.base), gi, gni, ri, rni, gi + gni, ri + rni, gi + gni - ri - rni };
-        sum += amounts[size_t(amount)];
+        const qint64 amounts[] = { integerValue(l.base), gi, gni, ri, rni, gains, deductions,
+            subSaturated(gains, deductions) };
+        sum = addSaturated(sum, amounts[size_t(amount)]);
     }
     return sum;
 }
