@@ -4,6 +4,8 @@
 #include "shell/store.h"
 #include "shell/text.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -142,16 +144,18 @@ bool readLineKeys(Store& bul, const QString& mat, std::vector<LineKey>* keys)
 
 bool rewritePayslipLine(Store& bul, qint64 rowid, const PayslipLine& l)
 {
-    return CheckDataBaseUpdate(bul, kRewriteLine,
-        { l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss, l.incirg,
-            QString::number(rowid) });
+    const QString key = QString::number(rowid);
+    const std::array<QStringView, 10> values { l.base, l.rate, l.gi, l.gni, l.ri, l.rni,
+        l.complement, l.incss, l.incirg, key };
+    return CheckDataBaseUpdate(bul, kRewriteLine, values);
 }
 
 bool insertPayslipLine(Store& bul, const PayslipLine& l)
 {
-    return CheckDataBaseUpdate(bul, kInsertLine,
-        { l.mat, QString::number(l.code), l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement,
-            l.incss, l.incirg });
+    const QString code = QString::number(l.code);
+    const std::array<QStringView, 11> values { l.mat, code, l.base, l.rate, l.gi, l.gni, l.ri,
+        l.rni, l.complement, l.incss, l.incirg };
+    return CheckDataBaseUpdate(bul, kInsertLine, values);
 }
 
 bool readAllLineKeys(Store& bul, QHash<QString, std::vector<LineKey>>* keys)
