@@ -37,6 +37,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <sqlite3.h>
@@ -45,6 +46,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -321,6 +323,131 @@ int generateYear(const QString& dir, int employees)
     return 0;
 }
 
+// A connection of the baselines, on one of DIR's files.
+sqlite3* openRaw(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK)
+        std::fprintf(stderr, "baseline: %s: %s\n", qPrintable(path), sqlite3_errmsg(db));
+    return db;
+}
+
+// Steps a statement to its end, handing each row to `each`.
+void stepAll(sqlite3_stmt* stmt, const std::function<void()>& each = {})
+{
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        if (each)
+            each();
+    sqlite3_reset(stmt);
+}
+
+// The annual recapitulation's work done the plainest way SQLite allows: each month's lines
+// copied with the column values bound as they are read, one transaction, then the year summed
+// by rubric in one grouped query.
+double rawRecapBaseline(const QString& dir, const QString& year)
+{
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* cumul = openRaw(dir + u'/' + year + u"/dataP/fcumbul.db"_s);
+    sqlite3_exec(cumul, "BEGIN IMMEDIATE; DELETE FROM Fcumbul", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(cumul,
+        "INSERT INTO Fcumbul(coderub,basenbre,gi,gni,ri,rni,librap,incss) "
+        "VALUES (?,?,?,?,?,?,?,?)",
+        -1, &insert, nullptr);
+    for (int month = 1; month <= 12; ++month) {
+        const QString path = u"%1/%2/M%3/bul.db"_s.arg(dir, year).arg(month, 2, 10, QChar(u'0'));
+        if (!QFileInfo::exists(path))
+            continue;
+        sqlite3* bul = openRaw(path);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(bul,
+            "SELECT CodeRub,BaseNbre,Gi,Gni,Ri,Rni,LibRap,incss FROM Fbul ORDER BY CodeRub", -1,
+            &select, nullptr);
+        stepAll(select, [&] {
+            for (int i = 0; i < 8; ++i)
+                sqlite3_bind_value(insert, i + 1, sqlite3_column_value(select, i));
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        });
+        sqlite3_finalize(select);
+        sqlite3_close(bul);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(cumul, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_stmt* sums = nullptr;
+    sqlite3_prepare_v2(cumul,
+        "SELECT coderub, SUM(CAST(basenbre AS INTEGER)), SUM(CAST(gi AS INTEGER)), "
+        "SUM(CAST(gni AS INTEGER)), SUM(CAST(ri AS INTEGER)), SUM(CAST(rni AS INTEGER)) "
+        "FROM Fcumbul GROUP BY coderub",
+        -1, &sums, nullptr);
+    stepAll(sums);
+    sqlite3_finalize(sums);
+    sqlite3_close(cumul);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// The DAS's work done the plainest way: each month's bases read in one grouped query, every
+// employee's row written once with its twelve months, one transaction, then read back in order.
+double rawDasBaseline(const QString& dir, const QString& year, const QString& month)
+{
+    QElapsedTimer timer;
+    timer.start();
+    std::map<QByteArray, std::array<QByteArray, 17>> rows;
+    sqlite3* pers = openRaw(u"%1/%2/M%3/pers.db"_s.arg(dir, year, month));
+    sqlite3_stmt* people = nullptr;
+    sqlite3_prepare_v2(
+        pers, "SELECT Numss,DateNais,Mat,DateEnt,DateSor FROM Fpers", -1, &people, nullptr);
+    stepAll(people, [&] {
+        std::array<QByteArray, 17> row;
+        for (int i = 0; i < 5; ++i)
+            row[size_t(i)] = reinterpret_cast<const char*>(sqlite3_column_text(people, i));
+        rows[row[2]] = row;
+    });
+    sqlite3_finalize(people);
+    sqlite3_close(pers);
+    for (int m = 1; m <= 12; ++m) {
+        const QString path = u"%1/%2/M%3/bul.db"_s.arg(dir, year).arg(m, 2, 10, QChar(u'0'));
+        if (!QFileInfo::exists(path))
+            continue;
+        sqlite3* bul = openRaw(path);
+        sqlite3_stmt* bases = nullptr;
+        sqlite3_prepare_v2(bul,
+            "SELECT Mat, SUM(CAST(BaseNbre AS INTEGER)) FROM Fbul WHERE CodeRub=300 GROUP BY Mat",
+            -1, &bases, nullptr);
+        stepAll(bases, [&] {
+            const auto found
+                = rows.find(reinterpret_cast<const char*>(sqlite3_column_text(bases, 0)));
+            if (found != rows.end())
+                found->second[size_t(4 + m)]
+                    = reinterpret_cast<const char*>(sqlite3_column_text(bases, 1));
+        });
+        sqlite3_finalize(bases);
+        sqlite3_close(bul);
+    }
+    sqlite3* das = openRaw(u"%1/%2/dataP/fdas.db"_s.arg(dir, year));
+    sqlite3_exec(das, "BEGIN IMMEDIATE; DELETE FROM Fdas", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(
+        das, "INSERT INTO Fdas VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr);
+    for (const auto& [mat, row] : rows) {
+        for (int i = 0; i < 17; ++i)
+            sqlite3_bind_text(insert, i + 1, row[size_t(i)].constData(), int(row[size_t(i)].size()),
+                SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(das, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_stmt* read = nullptr;
+    sqlite3_prepare_v2(das, "SELECT * FROM Fdas ORDER BY Mat", -1, &read, nullptr);
+    stepAll(read);
+    sqlite3_finalize(read);
+    sqlite3_close(das);
+    return timer.nsecsElapsed() / 1e9;
+}
+
 // Times both annual builds; with an output folder, writes the three documents as CSV and PDF.
 int annual(const QString& dir, const QString& outDir, int runs)
 {
@@ -328,33 +455,44 @@ int annual(const QString& dir, const QString& outDir, int runs)
     Session session(dir, dialogs);
     if (!openLatestPeriod(session))
         return 1;
-    std::vector<double> dasTimes, recapTimes;
+    std::vector<double> dasTimes, recapTimes, dasRaw, recapRaw;
     Das das;
     AnnualRecap recap;
+    const QString year = session.period.yearText;
     for (int r = 1; r <= runs; ++r) {
         SilentProgress progress;
         QElapsedTimer timer;
         timer.start();
         das = BuildDas(session, progress);
         dasTimes.push_back(timer.nsecsElapsed() / 1e9);
+        dasRaw.push_back(rawDasBaseline(dir, year, session.period.monthText));
         timer.restart();
         recap = BuildAnnualRecap(session, progress);
         recapTimes.push_back(timer.nsecsElapsed() / 1e9);
-        std::printf("run %d: DAS %.3f s, annual recapitulation %.3f s\n", r, dasTimes.back(),
-            recapTimes.back());
+        recapRaw.push_back(rawRecapBaseline(dir, year));
+        std::printf("run %d: DAS %.3f s (raw baseline %.3f s), annual recapitulation %.3f s (raw "
+                    "baseline %.3f s)\n",
+            r, dasTimes.back(), dasRaw.back(), recapTimes.back(), recapRaw.back());
     }
     const QString lines = queryText(session.fcumbul, u"SELECT count(*) FROM Fcumbul"_s);
     std::printf("median of %d runs, %s employees declared, %s payslip lines in the year:\n", runs,
         qPrintable(das.totals.workers), qPrintable(lines));
-    std::printf("  %-24s %7.3f s\n  %-24s %7.3f s\n", "DAS", median(dasTimes),
-        "annual recapitulation", median(recapTimes));
+    const auto report
+        = [](const char* what, const std::vector<double>& times, const std::vector<double>& raw) {
+              std::vector<double> ratios;
+              for (size_t i = 0; i < times.size(); ++i)
+                  ratios.push_back(times[i] / raw[i]);
+              std::printf("  %-24s %7.3f s  %5.2f x raw baseline (%.3f s)\n", what, median(times),
+                  median(ratios), median(raw));
+          };
+    report("DAS", dasTimes, dasRaw);
+    report("annual recapitulation", recapTimes, recapRaw);
     std::printf("  year's total %s, salary base %s\n", qPrintable(das.totals.total),
         qPrintable(recap.salaryBase));
     if (outDir.isEmpty())
         return dialogs.count() ? 1 : 0;
 
     QDir().mkpath(outDir);
-    const QString year = session.period.yearText;
     const FilingForm form { QString(), session.employer, year, das.totals };
     const struct {
         const char* name;

@@ -2,6 +2,8 @@
 
 #include "shell/store.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,8 +21,10 @@ bool clearCumbul(Store& fcumbul)
 
 bool appendCumbulLine(Store& fcumbul, const PayslipLine& l)
 {
-    return CheckDataBaseUpdate(fcumbul, kInsertCumbul,
-        { QString::number(l.code), l.base, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss });
+    const QString code = QString::number(l.code);
+    const std::array<QStringView, 8> values { code, l.base, l.gi, l.gni, l.ri, l.rni, l.complement,
+        l.incss };
+    return CheckDataBaseUpdate(fcumbul, kInsertCumbul, values);
 }
 
 std::map<int, RubricSums> cumbulSumsByRubric(Store& fcumbul)

@@ -41,29 +41,22 @@ ReportTable dasColumns()
     return table;
 }
 
-bool UpdateDasMonth(Store& fdas, Store& monthLines, int month,
-    const std::vector<Employee>& employees, QSet<QString>* declared)
+void UpdateDasMonth(Store& monthLines, int month, const std::vector<Employee>& employees,
+    QHash<QString, DasRow>* rows)
 {
     // One grouped read of the month rather than a sum per employee.
     const QHash<QString, qint64> bases = sumsByEmployee(
         monthLines, LineAmount::Base, LineFilter { {}, RubricCode::SocialSecurity, {} });
     for (const Employee& e : employees) {
         const QString mat = e.mat.trimmed();
+        auto row = rows->find(mat);
+        if (row == rows->end())
+            row = rows->insert(mat,
+                DasRow { e.numss.trimmed(), e.dateNais.trimmed(), mat, e.dateEnt.trimmed(),
+                    e.dateSor.trimmed(), {} });
         const auto base = bases.constFind(mat);
-        const QString amount = base == bases.cend() ? QString() : QString::number(*base);
-        if (declared->contains(mat)) {
-            if (!setDasMonth(fdas, mat, month, amount))
-                return false;
-            continue;
-        }
-        DasRow row { e.numss.trimmed(), e.dateNais.trimmed(), mat, e.dateEnt.trimmed(),
-            e.dateSor.trimmed(), {} };
-        row.months[size_t(month - 1)] = amount;
-        if (!insertDasRow(fdas, row))
-            return false;
-        declared->insert(mat);
+        row->months[size_t(month - 1)] = base == bases.cend() ? QString() : QString::number(*base);
     }
-    return true;
 }
 
 Das BuildDas(Session& session, Progress& progress)
@@ -75,18 +68,20 @@ Das BuildDas(Session& session, Progress& progress)
     steps.advance(6, updating);
 
     const std::vector<Employee> employees = allEmployees(session.pers);
+    QHash<QString, DasRow> rows;
+    steps.advance(10, updating);
+    for (int month = 1; month <= 12; ++month) {
+        Store lines(u"bul.db"_s);
+        if (openMonthLines(session, month, lines))
+            UpdateDasMonth(lines, month, employees, &rows);
+        steps.advance(26, updating + u"Traitement du mois "_s + QString::number(month));
+    }
     {
-        // Rebuilt whole or left as it was: the first write that fails stops the build.
+        // Each row written once; Fdas rebuilt whole or, when a write fails, left as it was.
         Transaction rebuild(session.fdas);
         bool ok = rebuild.active() && clearDas(session.fdas);
-        QSet<QString> declared;
-        steps.advance(10, updating);
-        for (int month = 1; ok && month <= 12; ++month) {
-            Store lines(u"bul.db"_s);
-            if (openMonthLines(session, month, lines))
-                ok = UpdateDasMonth(session.fdas, lines, month, employees, &declared);
-            steps.advance(26, updating + u"Traitement du mois "_s + QString::number(month));
-        }
+        for (auto row = rows.cbegin(); ok && row != rows.cend(); ++row)
+            ok = insertDasRow(session.fdas, *row);
         if (!ok || !rebuild.commit()) {
             steps.finish();
             return das;

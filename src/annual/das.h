@@ -1,9 +1,10 @@
 #pragma once
 
+#include "das_table.h"
 #include "shell/report_table.h"
 #include "trim_table.h"
 
-#include <QSet>
+#include <QHash>
 #include <vector>
 
 class Progress;
@@ -31,9 +32,8 @@ ReportTable dasDocument(const Das& das);
 // build, Fdas and Ftrim left as they were, and the list stays empty.
 Das BuildDas(Session& session, Progress& progress);
 
-// Writes one month's social-security bases (rubric 300) into Fdas: an employee not in
-// `declared` yet gets his row first, his identity copied from the personnel; the month's
-// column is empty when he had no line that month. False at the first write that failed
-// (reported).
-bool UpdateDasMonth(Store& fdas, Store& monthLines, int month,
-    const std::vector<Employee>& employees, QSet<QString>* declared);
+// Takes one month's social-security bases (rubric 300) into the rows of Fdas being rebuilt,
+// by matricule: an employee without a row yet gets one, his identity copied from the
+// personnel; the month is empty when he had no line that month.
+void UpdateDasMonth(Store& monthLines, int month, const std::vector<Employee>& employees,
+    QHash<QString, DasRow>* rows);

@@ -11,12 +11,6 @@ const QString kDasRows = u"SELECT * FROM Fdas order by mat"_s;
 const QString kInsertDas
     = u"Insert into fdas (Numss,DateNais,Mat,DateEnt,DateSor,mnt01,mnt02,mnt03,mnt04,mnt05,"
       "mnt06,mnt07,mnt08,mnt09,mnt10,mnt11,mnt12) values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"_s;
-// The month's column is part of the statement: one text per month.
-QString updateMonth(int month)
-{
-    return u"Update fdas set mnt%1=? where mat=?"_s.arg(month, 2, 10, QChar(u'0'));
-}
-
 // The physical order of Fdas.
 enum Column { Numss, DateNais, Mat, DateEnt, DateSor, FirstMonth };
 
@@ -46,9 +40,4 @@ bool insertDasRow(Store& fdas, const DasRow& row)
     for (const QString& amount : row.months)
         values << amount;
     return CheckDataBaseUpdate(fdas, kInsertDas, values);
-}
-
-bool setDasMonth(Store& fdas, const QString& mat, int month, const QString& amount)
-{
-    return CheckDataBaseUpdate(fdas, updateMonth(month), { amount, mat });
 }

@@ -21,5 +21,3 @@ bool clearDas(Store& fdas);
 // Every row in matricule order.
 std::vector<DasRow> readDasRows(Store& fdas);
 bool insertDasRow(Store& fdas, const DasRow& row);
-// Sets one month (1-12) of the employee's row.
-bool setDasMonth(Store& fdas, const QString& mat, int month, const QString& amount);

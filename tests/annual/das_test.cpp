@@ -177,7 +177,7 @@ TEST_F(DasTest, AnEmployeeMissingFromThePersonnelIsToldAndShownUnknown)
 }
 
 // A table that cannot be written stops the build with one message, rather than one per
-// employee and month: the declaration of the last build stays whole.
+// employee: the declaration of the last build stays whole.
 TEST_F(DasTest, AWriteThatFailsStopsTheBuild)
 {
     employee(u"0001"_s, u"BENALI"_s, u"1001"_s);
@@ -188,7 +188,7 @@ TEST_F(DasTest, AWriteThatFailsStopsTheBuild)
     const Rows before = fdas();
     const Rows totalsBefore = ftrim();
     TestFolder::exec(session().fdas,
-        u"CREATE TRIGGER refuse BEFORE UPDATE ON Fdas "
+        u"CREATE TRIGGER refuse BEFORE INSERT ON Fdas "
         u"BEGIN SELECT RAISE(ABORT, 'disque plein'); END"_s);
     base(12, u"0002"_s, u"3000000"_s);
 
