@@ -342,6 +342,23 @@ void stepAll(sqlite3_stmt* stmt, const std::function<void()>& each = {})
     sqlite3_reset(stmt);
 }
 
+// Runs the query on the payslip lines of each month of the year that has them, row by row.
+void forEachMonthRow(const QString& dir, const QString& year, const char* sql,
+    const std::function<void(sqlite3_stmt*, int month)>& each)
+{
+    for (int month = 1; month <= 12; ++month) {
+        const QString path = u"%1/%2/M%3/bul.db"_s.arg(dir, year).arg(month, 2, 10, QChar(u'0'));
+        if (!QFileInfo::exists(path))
+            continue;
+        sqlite3* bul = openRaw(path);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(bul, sql, -1, &stmt, nullptr);
+        stepAll(stmt, [&] { each(stmt, month); });
+        sqlite3_finalize(stmt);
+        sqlite3_close(bul);
+    }
+}
+
 // The annual recapitulation's work done the plainest way SQLite allows: each month's lines
 // copied with the column values bound as they are read, one transaction, then the year summed
 // by rubric in one grouped query.
@@ -356,24 +373,14 @@ double rawRecapBaseline(const QString& dir, const QString& year)
         "INSERT INTO Fcumbul(coderub,basenbre,gi,gni,ri,rni,librap,incss) "
         "VALUES (?,?,?,?,?,?,?,?)",
         -1, &insert, nullptr);
-    for (int month = 1; month <= 12; ++month) {
-        const QString path = u"%1/%2/M%3/bul.db"_s.arg(dir, year).arg(month, 2, 10, QChar(u'0'));
-        if (!QFileInfo::exists(path))
-            continue;
-        sqlite3* bul = openRaw(path);
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(bul,
-            "SELECT CodeRub,BaseNbre,Gi,Gni,Ri,Rni,LibRap,incss FROM Fbul ORDER BY CodeRub", -1,
-            &select, nullptr);
-        stepAll(select, [&] {
+    forEachMonthRow(dir, year,
+        "SELECT CodeRub,BaseNbre,Gi,Gni,Ri,Rni,LibRap,incss FROM Fbul ORDER BY CodeRub",
+        [insert](sqlite3_stmt* select, int) {
             for (int i = 0; i < 8; ++i)
                 sqlite3_bind_value(insert, i + 1, sqlite3_column_value(select, i));
             sqlite3_step(insert);
             sqlite3_reset(insert);
         });
-        sqlite3_finalize(select);
-        sqlite3_close(bul);
-    }
     sqlite3_finalize(insert);
     sqlite3_exec(cumul, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_stmt* sums = nullptr;
@@ -407,25 +414,15 @@ double rawDasBaseline(const QString& dir, const QString& year, const QString& mo
     });
     sqlite3_finalize(people);
     sqlite3_close(pers);
-    for (int m = 1; m <= 12; ++m) {
-        const QString path = u"%1/%2/M%3/bul.db"_s.arg(dir, year).arg(m, 2, 10, QChar(u'0'));
-        if (!QFileInfo::exists(path))
-            continue;
-        sqlite3* bul = openRaw(path);
-        sqlite3_stmt* bases = nullptr;
-        sqlite3_prepare_v2(bul,
-            "SELECT Mat, SUM(CAST(BaseNbre AS INTEGER)) FROM Fbul WHERE CodeRub=300 GROUP BY Mat",
-            -1, &bases, nullptr);
-        stepAll(bases, [&] {
+    forEachMonthRow(dir, year,
+        "SELECT Mat, SUM(CAST(BaseNbre AS INTEGER)) FROM Fbul WHERE CodeRub=300 GROUP BY Mat",
+        [&rows](sqlite3_stmt* bases, int month) {
             const auto found
                 = rows.find(reinterpret_cast<const char*>(sqlite3_column_text(bases, 0)));
             if (found != rows.end())
-                found->second[size_t(4 + m)]
+                found->second[size_t(4 + month)]
                     = reinterpret_cast<const char*>(sqlite3_column_text(bases, 1));
         });
-        sqlite3_finalize(bases);
-        sqlite3_close(bul);
-    }
     sqlite3* das = openRaw(u"%1/%2/dataP/fdas.db"_s.arg(dir, year));
     sqlite3_exec(das, "BEGIN IMMEDIATE; DELETE FROM Fdas", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
