@@ -152,7 +152,8 @@ TEST_F(AnnualWindowTest, PrintAndExportWhatTheTabsShow)
     window.filingForm().exportForm->click();
     folder.dialogs.chooseFileNext(folder.path(u"recap.csv"_s));
     window.recap().exportList->click();
-    EXPECT_TRUE(folder.dialogs.entries().size() == 1) << "only the opening's ATTENTION";
+    EXPECT_EQ(folder.dialogs.texts(), std::vector<QString>({ kAttention }))
+        << "nothing but the opening's warning";
     const QStringList dasLines = csv(folder.path(u"das.csv"_s)).split(u"\r\n"_s);
     EXPECT_EQ(
         dasLines.value(1), u";;Date d'entrée;Date de sortie;DUR3;TP3;MNT_TR3;DUR4;TP4;MNT_TR4;"_s);
