@@ -2,9 +2,9 @@
 #include "annual/das_table.h"
 #include "annual_fixture.h"
 #include "shell/progress.h"
+#include "shell/text.h"
 
-#include <QCryptographicHash>
-#include <QFile>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +197,24 @@ TEST_F(DasTest, AWriteThatFailsStopsTheBuild)
     EXPECT_EQ(das.list.rows.size(), 1u);
     EXPECT_EQ(fdas(), before);
     EXPECT_EQ(ftrim(), totalsBefore);
+}
+
+// Bases written before the amount limit may be absurd: the quarter and year totals saturate
+// rather than overflow (the sanitizer build stops on an overflow).
+TEST_F(DasTest, AbsurdBasesSaturateTheTotals)
+{
+    const QString top = QString::number(std::numeric_limits<qint64>::max());
+    employee(u"0001"_s, u"BENALI"_s, u"1001"_s);
+    employee(u"0002"_s, u"HADJ"_s, u"1002"_s);
+    for (const QString& mat : { u"0001"_s, u"0002"_s }) {
+        base(1, mat, top);
+        base(2, mat, top);
+    }
+    const Das das = build();
+    const QString saturated = displayAmount(std::numeric_limits<qint64>::max());
+    EXPECT_EQ(identityRow(das, 0).value(6), saturated);
+    EXPECT_EQ(datesRow(das, 1).value(10), saturated);
+    EXPECT_EQ(das.totals.total, saturated);
 }
 
 } // namespace
