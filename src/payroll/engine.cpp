@@ -351,15 +351,17 @@ bool PayRules::load(Session& session)
 }
 
 bool ComputePayslip(Session& session, const PayRules& rules, const PayInputs& in,
-    Progress& progress, const std::vector<LineKey>* storedLines)
+    Progress& progress, const EmployeeRows* known)
 {
     if (in.days <= 0 || in.hours <= 0)
         return false; // the drivers refuse such a period before anything is written
     Steps steps(session, progress);
     steps.set(1, u"Lecture des éléments de paye..."_s);
-    std::vector<PayElement> elements;
-    if (!readPayElements(session.paye, in.mat, &elements))
+    EmployeeRows read;
+    if (!known && !readPayElements(session.paye, in.mat, &read.elements))
         return false;
+    const std::vector<PayElement>& elements = known ? known->elements : read.elements;
+    const std::vector<LineKey>* storedLines = known ? &known->lines : nullptr;
     if (elements.empty()) {
         if (!replaceLines(session, in.mat, {}, storedLines))
             return false;
@@ -487,7 +489,7 @@ void CalculateAllEmployees(Session& session, Progress& employee, Progress& run)
     if (!rules.load(session) || !readBlockedPays(session.bloc, &blockedPays)
         || !readAllLineKeys(session.bul, &storedLines))
         return;
-    const std::vector<Employee> people = allEmployees(session.pers);
+    const std::vector<PayBase> people = payBases(session.pers);
     QSet<QString> blocked;
     for (const BlockedPay& pay : blockedPays)
         blocked.insert(pay.mat);
@@ -501,7 +503,7 @@ void CalculateAllEmployees(Session& session, Progress& employee, Progress& run)
     // Every line of the month is replaced: lines of matricules no longer in the personnel
     // table go now, each employee's are replaced below.
     QSet<QString> mats;
-    for (const Employee& person : people)
+    for (const PayBase& person : people)
         mats.insert(person.mat);
     for (auto it = storedLines.cbegin(); it != storedLines.cend(); ++it)
         if (!mats.contains(it.key()))
@@ -514,9 +516,17 @@ void CalculateAllEmployees(Session& session, Progress& employee, Progress& run)
     int calculated = 0;
     QString stoppedAt;
     QString failure;
+    PayElementStream elements(session.paye);
+    EmployeeRows rows;
     session.bul.holdReports(true);
-    for (const Employee& person : people) {
+    for (const PayBase& person : people) {
         const PayInputs inputs = PreparePayInputs(session, person.mat, person.salbase);
+        if (!elements.elementsOf(inputs.mat, mats, &rows.elements)) {
+            stoppedAt = inputs.mat;
+            failure = session.paye.errorText();
+            break;
+        }
+        rows.lines = storedLines.take(inputs.mat);
         Savepoint part(session.bul);
         bool written = part.active();
         if (written && blocked.contains(inputs.mat)) {
@@ -524,11 +534,7 @@ void CalculateAllEmployees(Session& session, Progress& employee, Progress& run)
         } else if (written) {
             runValue += float(session.randomStep(30)) + 1.0f;
             run.setValue(qRound(runValue));
-            const auto stored = storedLines.constFind(inputs.mat);
-            static const std::vector<LineKey> none;
-            written = ComputePayslip(session, rules, inputs, employee,
-                          stored == storedLines.cend() ? &none : &*stored)
-                && part.release();
+            written = ComputePayslip(session, rules, inputs, employee, &rows) && part.release();
             if (written)
                 ++calculated;
             run.setStatus(u"Calcul paye en curs... Matricule: "_s + inputs.mat);

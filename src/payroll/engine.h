@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pay_element_table.h"
 #include "payslip_lines.h"
 
 #include <QHash>
@@ -56,8 +57,15 @@ struct PayRules {
     bool load(Session& session);
 };
 
-// Reads the employee's pay elements and writes his payslip lines in place of his earlier
-// ones, whose keys the caller may have read already. False when a statement failed: the
-// caller then rolls back and keeps his old lines.
+// What the calculation reads of an employee before computing his lines: the whole month's run
+// reads them for everybody in one pass.
+struct EmployeeRows {
+    std::vector<PayElement> elements; // his pay elements, in code order
+    std::vector<LineKey> lines; // the keys of his stored payslip lines
+};
+
+// Reads the employee's pay elements (unless given) and writes his payslip lines in place of
+// his earlier ones. False when a statement failed: the caller then rolls back and keeps his
+// old lines.
 bool ComputePayslip(Session& session, const PayRules& rules, const PayInputs& inputs,
-    Progress& progress, const std::vector<LineKey>* storedLines = nullptr);
+    Progress& progress, const EmployeeRows* known = nullptr);

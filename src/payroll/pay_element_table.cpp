@@ -15,6 +15,7 @@ const QString kInsertElement
     = u"Insert into fpaye (Mat,CodeRub,BaseNbre,Taux,Mnt,LibRap) values (?,?,?,?,?,?)"_s;
 const QString kDeleteElement = u"delete from fpaye WHERE mat=? and codeRub=?"_s;
 const QString kDeleteElements = u"Delete from fpaye WHERE Mat=?"_s;
+const QString kAllElements = u"SELECT * FROM Fpaye ORDER BY Mat, CodeRub"_s;
 const QString kRubricOwners = u"SELECT Mat FROM Fpaye WHERE CodeRub=? GROUP BY Mat"_s;
 
 // The physical order of Fpaye.
@@ -29,6 +30,27 @@ bool readPayElements(Store& paye, const QString& mat, std::vector<PayElement>* e
         elements->push_back({ mat, int(r.integer(CodeRub)), r.text(BaseNbre), r.text(Taux),
             r.text(Mnt), r.text(LibRap) });
     });
+}
+
+PayElementStream::PayElementStream(Store& paye) : m_cursor(paye, kAllElements)
+{
+    m_onRow = m_cursor.next();
+}
+
+bool PayElementStream::elementsOf(
+    const QString& mat, const QSet<QString>& employees, std::vector<PayElement>* elements)
+{
+    elements->clear();
+    const QByteArray wanted = mat.toUtf8();
+    const RowReader& r = m_cursor.row();
+    while (m_onRow && !r.textIs(Mat, wanted) && !employees.contains(r.text(Mat)))
+        m_onRow = m_cursor.next();
+    while (m_onRow && r.textIs(Mat, wanted)) {
+        elements->push_back({ mat, int(r.integer(CodeRub)), r.text(BaseNbre), r.text(Taux),
+            r.text(Mnt), r.text(LibRap) });
+        m_onRow = m_cursor.next();
+    }
+    return !m_cursor.failed();
 }
 
 std::vector<PayElement> payElementsOf(Store& paye, const QString& mat)

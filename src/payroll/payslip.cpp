@@ -1,6 +1,7 @@
 #include "payslip.h"
 
 #include "payslip_lines.h"
+#include "shell/checked_math.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
 #include "shell/text.h"
@@ -48,7 +49,7 @@ qint64 appendPayslipTotals(Store& bul, const QString& mat, ReportTable& table)
             RowKind::Total);
     totals.cells[GainsColumn].background = totalsGrey;
     totals.cells[DeductionsColumn].background = totalsGrey;
-    return gainsTotal - deductionsTotal;
+    return subSaturated(gainsTotal, deductionsTotal);
 }
 
 bool payslipMatriculeChosen(Session& session, const QString& mat)

@@ -1,7 +1,10 @@
 #include "payslip_lines.h"
 
+#include "shell/checked_math.h"
 #include "shell/store.h"
 #include "shell/text.h"
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -160,16 +163,18 @@ bool readLineKeys(Store& bul, const QString& mat, std::vector<LineKey>* keys)
 
 bool rewritePayslipLine(Store& bul, qint64 rowid, const PayslipLine& l)
 {
-    return CheckDataBaseUpdate(bul, kRewriteLine,
-        { l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement, l.incss, l.incirg,
-            QString::number(rowid) });
+    const QString key = QString::number(rowid);
+    const std::array<QStringView, 10> values { l.base, l.rate, l.gi, l.gni, l.ri, l.rni,
+        l.complement, l.incss, l.incirg, key };
+    return CheckDataBaseUpdate(bul, kRewriteLine, values);
 }
 
 bool insertPayslipLine(Store& bul, const PayslipLine& l)
 {
-    return CheckDataBaseUpdate(bul, kInsertLine,
-        { l.mat, QString::number(l.code), l.base, l.rate, l.gi, l.gni, l.ri, l.rni, l.complement,
-            l.incss, l.incirg });
+    const QString code = QString::number(l.code);
+    const std::array<QStringView, 11> values { l.mat, code, l.base, l.rate, l.gi, l.gni, l.ri,
+        l.rni, l.complement, l.incss, l.incirg };
+    return CheckDataBaseUpdate(bul, kInsertLine, values);
 }
 
 bool readAllLineKeys(Store& bul, QHash<QString, std::vector<LineKey>>* keys)
@@ -200,16 +205,19 @@ std::optional<qint64> SumPayslipLines(Store& bul, LineAmount amount, const LineF
 
 qint64 sumOfLines(const std::vector<PayslipLine>& lines, LineAmount amount)
 {
+    // Saturated: a store written before the amount limit may hold absurd figures.
     qint64 sum = 0;
     for (const PayslipLine& l : lines) {
         const qint64 gi = integerValue(l.gi);
         const qint64 gni = integerValue(l.gni);
         const qint64 ri = integerValue(l.ri);
         const qint64 rni = integerValue(l.rni);
+        const qint64 gains = addSaturated(gi, gni);
+        const qint64 deductions = addSaturated(ri, rni);
         // In the order of LineAmount.
-        const qint64 amounts[]
-            = { integerValue(l.base), gi, gni, ri, rni, gi + gni, ri + rni, gi + gni - ri - rni };
-        sum += amounts[size_t(amount)];
+        const qint64 amounts[] = { integerValue(l.base), gi, gni, ri, rni, gains, deductions,
+            subSaturated(gains, deductions) };
+        sum = addSaturated(sum, amounts[size_t(amount)]);
     }
     return sum;
 }

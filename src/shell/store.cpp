@@ -6,6 +6,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,16 +19,16 @@ constexpr int kBusyTimeoutMs = 20000;
 // one buffer rather than an allocation each.
 class Bindings {
 public:
-    void bind(sqlite3_stmt* stmt, const QStringList& params)
+    void bind(sqlite3_stmt* stmt, std::span<const QStringView> params)
     {
         qsizetype total = 0;
-        for (const QString& p : params)
+        for (const QStringView p : params)
             total += p.size();
         m_ascii.resize(total);
         char* out = m_ascii.data();
-        for (int i = 0; i < params.size(); ++i) {
-            const QString& p = params[i];
-            const ushort* in = p.utf16();
+        for (int i = 0; i < int(params.size()); ++i) {
+            const QStringView p = params[size_t(i)];
+            const char16_t* in = p.utf16();
             qsizetype k = 0;
             while (k < p.size() && in[k] < 0x80) {
                 out[k] = char(in[k]);
@@ -52,7 +54,7 @@ private:
 
 // Binds and steps one statement, handing each row to `each` when given. Returns the error
 // text, empty on success.
-QString run(Store& store, const QString& sql, const QStringList& params,
+QString run(Store& store, const QString& sql, std::span<const QStringView> params,
     const std::function<void(const RowReader&)>* each)
 {
     if (!store.isOpen())
@@ -64,7 +66,7 @@ QString run(Store& store, const QString& sql, const QStringList& params,
         return error;
     }
     // A mark the caller leaves unbound must read NULL, not the previous run's value.
-    if (params.size() < sqlite3_bind_parameter_count(stmt))
+    if (int(params.size()) < sqlite3_bind_parameter_count(stmt))
         sqlite3_clear_bindings(stmt);
     Bindings bindings;
     bindings.bind(stmt, params);
@@ -78,6 +80,20 @@ QString run(Store& store, const QString& sql, const QStringList& params,
         store.setLastErrorCode(rc);
     }
     sqlite3_reset(stmt);
+    return error;
+}
+
+QString run(Store& store, const QString& sql, const QStringList& params,
+    const std::function<void(const RowReader&)>* each)
+{
+    QVarLengthArray<QStringView, 16> views(params.begin(), params.end());
+    return run(store, sql, std::span<const QStringView>(views.data(), size_t(views.size())), each);
+}
+
+QString reportedUpdate(Store& store, const QString& error)
+{
+    if (!error.isEmpty())
+        store.report(u"Erreur CheckDataBaseUpdate "_s, error);
     return error;
 }
 
@@ -209,6 +225,44 @@ void Store::finalizeAll()
     m_statements.clear();
 }
 
+RowCursor::RowCursor(Store& store, const QString& sql) : m_store(store)
+{
+    QString error = store.isOpen() ? QString() : store.errorText();
+    if (store.isOpen())
+        m_stmt = store.prepare(sql, &error);
+    if (m_stmt) {
+        sqlite3_clear_bindings(m_stmt);
+        m_row = RowReader(m_stmt);
+        return;
+    }
+    m_failed = true;
+    store.report(u"Erreur CheckDatabaseQuery"_s, error);
+}
+
+RowCursor::~RowCursor()
+{
+    if (m_stmt)
+        sqlite3_reset(m_stmt);
+}
+
+bool RowCursor::next()
+{
+    if (!m_stmt || m_failed)
+        return false;
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE) {
+        m_failed = true;
+        m_store.setLastErrorCode(rc);
+        m_store.report(
+            u"Erreur CheckDatabaseQuery"_s, QString::fromUtf8(sqlite3_errmsg(m_store.db())));
+    }
+    sqlite3_reset(m_stmt);
+    m_stmt = nullptr;
+    return false;
+}
+
 int RowReader::columns() const
 {
     return sqlite3_column_count(m_stmt);
@@ -218,6 +272,13 @@ QString RowReader::text(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)) : QString();
+}
+
+bool RowReader::textIs(int column, const QByteArray& utf8) const
+{
+    const auto* text = sqlite3_column_text(m_stmt, column);
+    return text && sqlite3_column_bytes(m_stmt, column) == utf8.size()
+        && std::memcmp(text, utf8.constData(), size_t(utf8.size())) == 0;
 }
 
 qint64 RowReader::integer(int column) const
@@ -251,11 +312,12 @@ bool CheckDatabaseQuery(Store& store, const QString& sql, const QStringList& par
 
 bool CheckDataBaseUpdate(Store& store, const QString& sql, const QStringList& params)
 {
-    const QString error = run(store, sql, params, nullptr);
-    if (error.isEmpty())
-        return true;
-    store.report(u"Erreur CheckDataBaseUpdate "_s, error);
-    return false;
+    return reportedUpdate(store, run(store, sql, params, nullptr)).isEmpty();
+}
+
+bool CheckDataBaseUpdate(Store& store, const QString& sql, std::span<const QStringView> params)
+{
+    return reportedUpdate(store, run(store, sql, params, nullptr)).isEmpty();
 }
 
 bool queryFirstRow(Store& store, const QString& sql, const QStringList& params, QStringList* row)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <span>
 #include <vector>
 
 struct sqlite3;
@@ -92,9 +93,32 @@ public:
     QString text(int column) const;
     // The column as SQLite reads it as an integer (a text by its leading digits).
     qint64 integer(int column) const;
+    // Whether the column holds exactly this UTF-8 text, without making a QString of it.
+    bool textIs(int column, const QByteArray& utf8) const;
 
 private:
     sqlite3_stmt* m_stmt;
+};
+
+// Steps through the rows of a query at the caller's pace, alongside another ordered list; a
+// failure is reported as CheckDatabaseQuery does and ends the rows. The query's statement is
+// the store's own: nothing else may run the same text while the cursor lives.
+class RowCursor {
+public:
+    RowCursor(Store& store, const QString& sql);
+    ~RowCursor();
+    RowCursor(const RowCursor&) = delete;
+    RowCursor& operator=(const RowCursor&) = delete;
+    // Moves to the next row: false at the end or after a failure.
+    bool next();
+    const RowReader& row() const { return m_row; }
+    bool failed() const { return m_failed; }
+
+private:
+    Store& m_store;
+    sqlite3_stmt* m_stmt = nullptr;
+    RowReader m_row { nullptr };
+    bool m_failed = false;
 };
 
 // Runs a read query with the params bound in order to its "?" marks and hands each row to
@@ -110,6 +134,8 @@ bool CheckDatabaseQuery(
 // Runs a statement that changes data. On failure shows the database's error text titled
 // "Erreur CheckDataBaseUpdate " and returns false.
 bool CheckDataBaseUpdate(Store& store, const QString& sql, const QStringList& params = {});
+// The same over texts the caller keeps alive, for statements run once per payslip line.
+bool CheckDataBaseUpdate(Store& store, const QString& sql, std::span<const QStringView> params);
 
 // Shorthands over CheckDatabaseQuery: the first row (false when none or on failure), and
 // the first column of the first row (fallback when there is none).

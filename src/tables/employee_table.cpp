@@ -9,6 +9,7 @@ namespace {
 const QString kSelectEmployee = u"SELECT * FROM Fpers WHERE Mat=?"_s;
 const QString kEmployeesByMatricule = u"SELECT * FROM Fpers order by mat"_s;
 const QString kEmployeesByName = u"SELECT * FROM Fpers order by nom,prenom"_s;
+const QString kPayBases = u"SELECT Mat, Salbase FROM Fpers order by mat"_s;
 const QString kEmployeesInRange = u"SELECT * FROM Fpers WHERE mat>=? and mat<=? order by mat"_s;
 const QString kEmployeesOfBank = u"SELECT * FROM Fpers where bank=? order by nom,prenom"_s;
 const QString kMatriculeBounds = u"SELECT Min(mat), Max(mat) FROM Fpers"_s;
@@ -99,6 +100,15 @@ std::vector<Employee> allEmployees(Store& pers, EmployeeOrder order)
 {
     return read(
         pers, order == EmployeeOrder::ByMatricule ? kEmployeesByMatricule : kEmployeesByName);
+}
+
+std::vector<PayBase> payBases(Store& pers)
+{
+    std::vector<PayBase> bases;
+    forEachRow(pers, kPayBases, {}, [&bases](const RowReader& r) {
+        bases.push_back({ r.text(0), r.text(1) });
+    });
+    return bases;
 }
 
 std::vector<Employee> employeesInRange(Store& pers, const QString& from, const QString& to)

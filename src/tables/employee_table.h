@@ -42,6 +42,13 @@ enum class EmployeeOrder { ByMatricule, ByName };
 std::optional<Employee> findEmployee(Store& pers, const QString& mat);
 bool employeeExists(Store& pers, const QString& mat);
 std::vector<Employee> allEmployees(Store& pers, EmployeeOrder order = EmployeeOrder::ByMatricule);
+// Each employee's matricule and base salary, in matricule order: all the calculation of the
+// month reads of the personnel.
+struct PayBase {
+    QString mat;
+    QString salbase;
+};
+std::vector<PayBase> payBases(Store& pers);
 // Matricules from..to, compared as texts, in matricule order.
 std::vector<Employee> employeesInRange(Store& pers, const QString& from, const QString& to);
 // The employees paid into a bank, by name.

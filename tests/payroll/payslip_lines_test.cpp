@@ -84,4 +84,19 @@ TEST_F(PayslipLinesTest, PayslipOfAnEmployeeWithAnEmptyContributionAddsUp)
     EXPECT_EQ(payslip->net, u"1 812.51 "_s);
 }
 
+// Lines written before the amount limit may hold absurd figures: the payslip's sums saturate
+// rather than overflow (the sanitizer build stops on an overflow).
+TEST_F(PayslipLinesTest, AbsurdStoredAmountsSaturateInThePayslipSums)
+{
+    const QString top = QString::number(std::numeric_limits<qint64>::max());
+    line({ u"0001"_s, u"100"_s, u"0"_s, top, u"0"_s, u"0"_s, u"0"_s });
+    line({ u"0001"_s, u"300"_s, u"0"_s, u"0"_s, u"0"_s, u"-"_s + top, u"0"_s });
+    const auto payslip = buildPayslip(session(), u"0001"_s);
+    ASSERT_TRUE(payslip);
+    EXPECT_EQ(payslip->net, displayAmount(std::numeric_limits<qint64>::max()) + u' ');
+    const std::vector<PayslipLine> lines = payslipLinesOf(session().bul, u"0001"_s);
+    EXPECT_EQ(sumOfLines(lines, LineAmount::Net), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(sumOfLines(lines, LineAmount::Deductions), -std::numeric_limits<qint64>::max());
+}
+
 } // namespace
