@@ -3,6 +3,7 @@
 #include "payroll/payslip_lines.h"
 #include "recap_table.h"
 #include "settings/parameters.h"
+#include "shell/checked_math.h"
 #include "shell/progress.h"
 #include "shell/session.h"
 #include "shell/text.h"
@@ -107,7 +108,7 @@ Recap BuildRecap(Session& session, Progress& progress)
     for (const KeptRubric& r : kept) {
         QStringList texts = { QString::number(r.code), r.label, shownIfWhole(r.base) };
         for (size_t i = 0; i < totals.size(); ++i) {
-            totals[i] += r.amounts[i];
+            totals[i] = addSaturated(totals[i], r.amounts[i]);
             texts << shownIfWhole(r.amounts[i]);
         }
         recap.rubrics.addRow(texts);

@@ -1,6 +1,7 @@
 #include "statements.h"
 
 #include "payroll/payslip_lines.h"
+#include "shell/checked_math.h"
 #include "shell/session.h"
 #include "shell/text.h"
 #include "tables/employee_table.h"
@@ -44,7 +45,7 @@ ReportTable BuildNetStatement(Session& session)
     qint64 total = 0;
     for (const Employee& e : allEmployees(session.pers)) {
         const qint64 net = nets.value(e.mat);
-        total += net;
+        total = addSaturated(total, net);
         table.addRow({ e.mat, e.fullName(), displayAmount(net) });
     }
     ReportRow& totalRow
@@ -83,7 +84,7 @@ ReportTable BuildDetailedStatement(Session& session)
             integerValue(irg.base), integerValue(irg.ri), nets.value(e.mat) };
         QStringList texts = { e.mat, e.fullName() };
         for (size_t i = 0; i < values.size(); ++i) {
-            totals[i] += values[i];
+            totals[i] = addSaturated(totals[i], values[i]);
             texts << displayAmount(values[i]);
         }
         table.addRow(texts);

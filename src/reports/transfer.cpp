@@ -1,6 +1,7 @@
 #include "transfer.h"
 
 #include "payroll/payslip_lines.h"
+#include "shell/checked_math.h"
 #include "shell/dialogs.h"
 #include "shell/session.h"
 #include "shell/text.h"
@@ -42,7 +43,7 @@ std::optional<ReportTable> BuildTransferList(Session& session, const QString& ba
             continue;
         }
         const qint64 net = nets.value(e.mat);
-        total += net;
+        total = addSaturated(total, net);
         table.addRow({ QString::number(number++), e.fullName(), e.numCpte, displayAmount(net) });
     }
     ReportRow& totalRow = table.addRow(
@@ -75,7 +76,7 @@ std::optional<ReportTable> BuildRubricList(Session& session, const QString& labe
             names.insert(e.mat, e.fullName());
         for (const PayslipLine& line : linesOfRubric(session.bul, rubric->code)) {
             const QString amount = line.shownAmount();
-            total += integerValue(amount);
+            total = addSaturated(total, integerValue(amount));
             table.addRow({ line.mat, names.value(line.mat), displayAmount(amount) });
         }
     }
