@@ -74,6 +74,25 @@ bool read(Store& bul, const QString& sql, const QString& key, std::vector<Paysli
     return ok;
 }
 
+// " WHERE ..." of a filter, its values in params.
+QString whereClause(const LineFilter& filter, QStringList* params)
+{
+    QStringList conditions;
+    if (filter.mat) {
+        conditions << u"mat=?"_s;
+        *params << *filter.mat;
+    }
+    if (filter.code) {
+        conditions << u"coderub=?"_s;
+        *params << QString::number(*filter.code);
+    }
+    if (filter.codeBelow) {
+        conditions << u"coderub<?"_s;
+        *params << QString::number(*filter.codeBelow);
+    }
+    return conditions.isEmpty() ? QString() : u" WHERE "_s + conditions.join(u" and "_s);
+}
+
 } // namespace
 
 PayslipLine::Shown PayslipLine::shown() const
@@ -175,23 +194,9 @@ bool readAllLineKeys(Store& bul, QHash<QString, std::vector<LineKey>>* keys)
 
 std::optional<qint64> SumPayslipLines(Store& bul, LineAmount amount, const LineFilter& filter)
 {
-    QString sql = u"SELECT SUM("_s + expression(amount) + u") FROM Fbul"_s;
-    QStringList conditions;
     QStringList params;
-    if (filter.mat) {
-        conditions << u"mat=?"_s;
-        params << *filter.mat;
-    }
-    if (filter.code) {
-        conditions << u"coderub=?"_s;
-        params << QString::number(*filter.code);
-    }
-    if (filter.codeBelow) {
-        conditions << u"coderub<?"_s;
-        params << QString::number(*filter.codeBelow);
-    }
-    if (!conditions.isEmpty())
-        sql += u" WHERE "_s + conditions.join(u" and "_s);
+    const QString sql
+        = u"SELECT SUM("_s + expression(amount) + u") FROM Fbul"_s + whereClause(filter, &params);
     Rows rows;
     if (!CheckDatabaseQuery(bul, sql, params, &rows) || rows.empty() || rows[0].value(0).isEmpty())
         return std::nullopt;
@@ -233,15 +238,21 @@ std::map<int, RubricSums> sumsByRubric(Store& bul)
     return sums;
 }
 
+QHash<QString, qint64> sumByEmployee(Store& bul, LineAmount amount, const LineFilter& filter)
+{
+    QStringList params;
+    const QString sql = u"SELECT Mat, SUM("_s + expression(amount) + u") FROM Fbul"_s
+        + whereClause(filter, &params) + u" GROUP BY Mat"_s;
+    Rows rows;
+    CheckDatabaseQuery(bul, sql, params, &rows);
+    QHash<QString, qint64> sums;
+    sums.reserve(qsizetype(rows.size()));
+    for (const QStringList& r : rows)
+        sums.insert(r.value(0), integerValue(r.value(1)));
+    return sums;
+}
+
 QHash<QString, qint64> netByEmployee(Store& bul)
 {
-    const QString sql
-        = u"SELECT Mat, SUM(%1) FROM Fbul GROUP BY Mat"_s.arg(expression(LineAmount::Net));
-    Rows rows;
-    CheckDatabaseQuery(bul, sql, {}, &rows);
-    QHash<QString, qint64> nets;
-    nets.reserve(qsizetype(rows.size()));
-    for (const QStringList& r : rows)
-        nets.insert(r.value(0), integerValue(r.value(1)));
-    return nets;
+    return sumByEmployee(bul, LineAmount::Net);
 }

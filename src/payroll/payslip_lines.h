@@ -89,5 +89,8 @@ struct RubricSums {
     qint64 rni = 0;
 };
 std::map<int, RubricSums> sumsByRubric(Store& bul);
+// Each employee's sum of his matching lines, in one grouped read; employees without such a
+// line are absent.
+QHash<QString, qint64> sumByEmployee(Store& bul, LineAmount amount, const LineFilter& filter = {});
 // Each employee's net to pay, in one grouped read; employees without lines are absent.
 QHash<QString, qint64> netByEmployee(Store& bul);

@@ -38,11 +38,42 @@ struct CellPrint {
     bool amount = false;
 };
 
+// A rule across the table under a row, at the next row's y lowered by `drop` horizontal
+// units (PageX, as the transfer statement places it); the running y then grows by `advance`,
+// a gap that a page break leaves out. A height of 0 draws a one-pixel line.
+struct RuleUnder {
+    float height = 0;
+    float drop = 0;
+    float advance = 0;
+};
+
 struct RowPrint {
     ReportFont font = ReportFont::ListText;
     std::vector<CellPrint> cells;
     float extraAdvance = 0; // added to the running y before the row pitch
-    bool lineUnder = false; // a line across the table at the next row's y
+    std::optional<RuleUnder> under;
+    bool drawn = true; // false: the row takes no room in the table (a total box shows it)
+};
+
+// How a table is closed, at a page break and at its end: one-pixel lines when both sizes are
+// 0, else bars `bar` wide (PageX) at the column boundaries and a rule `rule` high (PageY).
+struct TableEdges {
+    float bar = 0;
+    float rule = 0;
+};
+
+// A box under the last columns of the closed table, from boundary `from` to `to`, holding a
+// label and the amount of the table's last row (its total).
+struct TotalBox {
+    int from = 0;
+    int to = 0;
+    float height = 1;
+    float textGap = 0.25f; // from the box's top to its texts
+    QString label;
+    ColumnX labelX;
+    int column = 0; // of the last row, drawn right-aligned at amountX
+    ColumnX amountX;
+    ReportFont font = ReportFont::ListText;
 };
 
 struct ListLayout {
@@ -50,7 +81,9 @@ struct ListLayout {
         boundaries; // the table's column boundaries, left edge first, right edge last
     std::vector<float> bandTop; // y0 of the column band, a sum of terms
     std::vector<HeaderText> headerTexts; // title, period caption...
-    std::vector<ColumnTitle> columnTitles; // in ListText at y0 + PageY(0.4)
+    std::vector<ColumnTitle> columnTitles; // at y0 + PageY(titleGap)
+    ReportFont titleFont = ReportFont::ListText;
+    float titleGap = 0.4f;
     float firstRowGap = 0.6f; // from the band's lower rule to the first row
     float pitch = 0.6f;
 
@@ -65,10 +98,12 @@ struct ListLayout {
     // then never split unless it is longer than a sheet.
     std::optional<RowKind> breakOnlyAfter;
 
-    // The end of the document: the vertical lines stop this far above the running y, and the
-    // horizontal line under them is drawn or not (a last row may already close the table).
-    float endLift = 0;
+    TableEdges edges;
+    // The end of the table: the running y moves by this much (up when negative) and the table
+    // is closed there, the line across drawn or not (a last row may already close it).
+    float endShift = 0;
     bool endHorizontal = true;
+    std::optional<TotalBox> totalBox;
 
     const RowPrint& rowPrint(RowKind kind) const;
 };
@@ -79,16 +114,21 @@ struct ListPositions {
     int y0 = 0;
     int y1 = 0;
 
-    ListPositions(const Printout& out, const ListLayout& layout);
+    // The band at the layout's bandTop, or that far under `below` (a table that follows
+    // another on its page).
+    ListPositions(const Printout& out, const ListLayout& layout, std::optional<int> below = {});
     int x(const Printout& out, ColumnX at) const;
     int left() const { return xs.front(); }
     int right() const { return xs.back(); }
 };
 
-// Draws a page header: banner, header texts, the column band and its titles. Returns the
-// running y of the first row.
-int DrawListHeader(Printout& out, const ListLayout& layout, const ListPositions& at);
+// Draws a page header: banner, header texts, the column band and its titles; the band alone
+// for a table under another. Returns the running y of the first row.
+int DrawListHeader(
+    Printout& out, const ListLayout& layout, const ListPositions& at, bool pageHeader = true);
 
 // Prints the table's rows under a header, page after page, and closes the last page's table.
+// Given `below`, the table follows another on the same page, its band that far under it.
 // Returns the running y at the end.
-int PrintList(Printout& out, const ListLayout& layout, const ReportTable& table);
+int PrintList(Printout& out, const ListLayout& layout, const ReportTable& table,
+    std::optional<int> below = {});

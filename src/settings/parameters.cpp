@@ -68,14 +68,20 @@ qint64 parameterAmount(const QString& storedRate, qint64 salaryBase)
     return static_cast<qint64>(rounded);
 }
 
-ReportTable parameterAmounts(
-    Store& fparms, qint64 salaryBase, const std::function<void(const QString&)>& each)
+ReportTable parameterAmountColumns()
 {
     ReportTable table;
     table.addColumn(u"N°"_s, 60, Align::Centre);
     table.addColumn(u" Paramètre"_s, 150, Align::Centre);
     table.addColumn(u" Taux"_s, 50, Align::Right);
     table.addColumn(u" Montant"_s, 100, Align::Right);
+    return table;
+}
+
+ReportTable parameterAmounts(
+    Store& fparms, qint64 salaryBase, const std::function<void(const QString&)>& each)
+{
+    ReportTable table = parameterAmountColumns();
     for (const Parameter& p : allParameters(fparms)) {
         table.addRow({ p.number, p.name, shownParameterRate(p.rate),
             displayAmount(parameterAmount(p.rate, salaryBase)) });

@@ -19,6 +19,10 @@ inline void PrintTo(const QString& text, std::ostream* os)
 // The texts of a table's row, one per column.
 QStringList rowTexts(const ReportTable& table, size_t row);
 
+// The rows of a CSV text as a spreadsheet reads it: ";" between fields, "" for a quote inside
+// a quoted field, CR LF after each row.
+std::vector<QStringList> parseCsv(const QString& text);
+
 // A data folder in a temporary directory, made by the same generator as the delivered
 // data, with a session over it whose dialogs are recorded.
 class TestFolder {
