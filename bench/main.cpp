@@ -3,9 +3,12 @@
 //   quorix-bench calc DIR [RUNS]   CalculateAllEmployees on the latest period of DIR's Fref,
 //                                  RUNS times (default 5), against a raw SQLite baseline;
 //                                  DIR's payslip lines are rewritten, its other data kept
-//   quorix-bench print DIR FILE.pdf [--journal]
-//                                  every payslip of DIR's latest period (or its pay journal)
-//                                  printed to a PDF file, as the reports window prints them
+//   quorix-bench print DIR FILE.pdf [--journal|--net|--detailed|--recap|--transfer]
+//                                  every payslip of DIR's latest period (or one of its monthly
+//                                  lists) printed to a PDF file, as the reports window prints them
+//   quorix-bench reports DIR [OUTDIR]
+//                                  every monthly list of DIR's latest period built RUNS times,
+//                                  the median of each; with OUTDIR, each list exported there
 //   quorix-bench generate-year DIR N
 //                                  a data folder with a year of twelve calculated months for
 //                                  N employees: some hired in March, some leaving in September,
@@ -22,8 +25,15 @@
 #include "payroll/engine.h"
 #include "reports/journal.h"
 #include "reports/journal_print.h"
+#include "reports/list_names.h"
 #include "reports/payslip_print.h"
 #include "reports/print_job.h"
+#include "reports/recap.h"
+#include "reports/recap_print.h"
+#include "reports/statements.h"
+#include "reports/statements_print.h"
+#include "reports/transfer.h"
+#include "reports/transfer_print.h"
 #include "shell/csv_export.h"
 #include "shell/dialogs.h"
 #include "shell/period.h"
@@ -32,7 +42,9 @@
 #include "shell/store.h"
 #include "shell/text.h"
 #include "shell/vocabulary.h"
+#include "tables/bank_table.h"
 #include "tables/employee_table.h"
+#include "tables/rubric_table.h"
 
 #include <QDate>
 #include <QDir>
@@ -57,7 +69,8 @@ int usage()
 {
     std::fprintf(stderr,
         "usage: quorix-bench generate DIR N | quorix-bench calc DIR [RUNS] | "
-        "quorix-bench print DIR FILE.pdf [--journal] | quorix-bench generate-year DIR N | "
+        "quorix-bench print DIR FILE.pdf [--journal|--net|--detailed|--recap|--transfer] | "
+        "quorix-bench reports DIR [OUTDIR] | quorix-bench generate-year DIR N | "
         "quorix-bench annual DIR [OUTDIR]\n");
     return 2;
 }
@@ -158,7 +171,7 @@ bool openLatestPeriod(Session& session)
     return true;
 }
 
-int print(const QString& dir, const QString& pdf, bool journal)
+int print(const QString& dir, const QString& pdf, const QString& document)
 {
     StderrDialogs dialogs;
     // The print dialog answers with the PDF file, as the operator's "Print to file" would.
@@ -166,15 +179,35 @@ int print(const QString& dir, const QString& pdf, bool journal)
     Session session(dir, dialogs);
     if (!openLatestPeriod(session))
         return 1;
+    const QString caption = session.period.caption();
     QElapsedTimer timer;
     timer.start();
     int pages = 0;
-    if (journal) {
+    // Each list is built as "Afficher" builds it, then printed as "Imprimer" prints it.
+    if (document == u"--journal") {
         const auto table = buildJournal(session, QString(), QString());
         if (!table)
             return 1;
+        pages = printDocument(dialogs, [&](Printout& out) { PrintJournal(out, *table, caption); });
+    } else if (document == u"--net") {
+        const ReportTable table = BuildNetStatement(session);
         pages = printDocument(
-            dialogs, [&](Printout& out) { PrintJournal(out, *table, session.period.caption()); });
+            dialogs, [&](Printout& out) { PrintNetStatement(out, table, caption); });
+    } else if (document == u"--detailed") {
+        const ReportTable table = BuildDetailedStatement(session);
+        pages = printDocument(
+            dialogs, [&](Printout& out) { PrintDetailedStatement(out, table, caption); });
+    } else if (document == u"--recap") {
+        SilentProgress progress;
+        const Recap recap = BuildRecap(session, progress);
+        pages = printDocument(dialogs,
+            [&](Printout& out) { PrintRecap(out, recap.rubrics, recap.parameters, caption); });
+    } else if (document == u"--transfer") {
+        const QString bank = bankNames(session.fbank).value(0);
+        const auto table = BuildTransferList(session, bank);
+        if (!table)
+            return 1;
+        pages = PrintTransfer(dialogs, *table, caption, bank);
     } else {
         pages = printDocument(dialogs, [&](Printout& out) { PrintPayslips(out, session, {}); });
     }
@@ -183,9 +216,83 @@ int print(const QString& dir, const QString& pdf, bool journal)
         std::fprintf(stderr, "quorix-bench: %s could not be written\n", qPrintable(pdf));
         return 1;
     }
-    std::printf("%s printed to %s: %d pages in %.3f s\n", journal ? "pay journal" : "payslips",
-        qPrintable(pdf), pages, seconds);
+    std::printf("%s printed to %s: %d pages in %.3f s\n",
+        document.isEmpty() ? "payslips" : qPrintable(document.mid(2)), qPrintable(pdf), pages,
+        seconds);
     return 0;
+}
+
+// Builds every monthly list of the latest period RUNS times and prints the median time of
+// each; with an output folder, writes each list there through the window's export.
+int reports(const QString& dir, const QString& outDir, int runs)
+{
+    StderrDialogs dialogs;
+    Session session(dir, dialogs);
+    if (!openLatestPeriod(session))
+        return 1;
+    struct Built {
+        QString name;
+        ReportTable table;
+        std::vector<double> seconds;
+    };
+    std::vector<Built> lists;
+    const auto measure = [&](const QString& name, const std::function<ReportTable()>& build) {
+        Built built { name, {}, {} };
+        for (int r = 0; r < runs; ++r) {
+            QElapsedTimer timer;
+            timer.start();
+            built.table = build();
+            built.seconds.push_back(timer.nsecsElapsed() / 1e9);
+        }
+        lists.push_back(std::move(built));
+    };
+
+    measure(ListName::journal(), [&] { return *buildJournal(session, QString(), QString()); });
+    measure(ListName::netStatement(), [&] { return BuildNetStatement(session); });
+    measure(ListName::detailedStatement(), [&] { return BuildDetailedStatement(session); });
+    // One build makes both lists of the recapitulation.
+    Recap recap;
+    measure(ListName::recap(), [&] {
+        SilentProgress progress;
+        recap = BuildRecap(session, progress);
+        return recap.rubrics;
+    });
+    lists.push_back({ ListName::parameters(), recap.parameters, {} });
+    for (const QString& bank : bankNames(session.fbank))
+        measure(ListName::transfer(bank), [&] { return *BuildTransferList(session, bank); });
+    const RubricCatalog rubrics = RubricCatalog::read(session.frub);
+    for (const Rubric& rubric : rubrics.rubrics()) {
+        if (rubric.isEnterable())
+            measure(ListName::rubric(rubric.code),
+                [&] { return *BuildRubricList(session, rubric.label); });
+    }
+
+    std::printf("median of %d builds of each list:\n", runs);
+    double slowest = 0;
+    for (const Built& list : lists) {
+        if (list.seconds.empty())
+            continue;
+        const double m = median(list.seconds);
+        slowest = std::max(slowest, m);
+        std::printf("  %-24s %7.3f s  (%.3f - %.3f)  %6zu rows\n", qPrintable(list.name), m,
+            *std::min_element(list.seconds.begin(), list.seconds.end()),
+            *std::max_element(list.seconds.begin(), list.seconds.end()), list.table.rows.size());
+    }
+    std::printf("slowest list: %.3f s\n", slowest);
+    if (outDir.isEmpty())
+        return 0;
+    QDir().mkpath(outDir);
+    int failed = 0;
+    for (const Built& list : lists) {
+        const QString path = QDir(outDir).filePath(list.name + u".csv"_s);
+        const QString error = writeCsv(list.table, path);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "quorix-bench: %s: %s\n", qPrintable(path), qPrintable(error));
+            ++failed;
+        }
+    }
+    std::printf("%zu lists written to %s\n", lists.size() - size_t(failed), qPrintable(outDir));
+    return failed ? 1 : 0;
 }
 
 int calc(const QString& dir, int runs)
@@ -538,10 +645,13 @@ int main(int argc, char* argv[])
         return ok && runs > 0 ? calc(args[1], runs) : usage();
     }
     if ((args.size() == 3 || args.size() == 4) && args[0] == u"print") {
-        if (args.size() == 4 && args[3] != u"--journal")
-            return usage();
-        return print(args[1], args[2], args.size() == 4);
+        const QString document = args.value(3);
+        const QStringList documents = { QString(), u"--journal"_s, u"--net"_s, u"--detailed"_s,
+            u"--recap"_s, u"--transfer"_s };
+        return documents.contains(document) ? print(args[1], args[2], document) : usage();
     }
+    if ((args.size() == 2 || args.size() == 3) && args[0] == u"reports")
+        return reports(args[1], args.value(2), 5);
     if (args.size() == 3 && args[0] == u"generate-year") {
         bool ok = false;
         const int n = args[2].toInt(&ok);

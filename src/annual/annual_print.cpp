@@ -1,5 +1,7 @@
 #include "annual_print.h"
 
+#include "reports/recap_print.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -60,18 +62,18 @@ ListLayout dasLayout(const Employer& employer, const QString& year)
     layout.rowsOfKind[RowKind::Heading] = identity;
     RowPrint dates = identity;
     dates.cells.push_back({ 10, { 11, -0.35f }, true });
-    dates.lineUnder = true;
+    dates.under = RuleUnder {};
     layout.rows = dates;
     RowPrint gap;
     gap.extraAdvance = -0.3f;
     layout.rowsOfKind[RowKind::Separator] = gap;
     RowPrint titles;
-    titles.skipped = true;
+    titles.drawn = false;
     layout.rowsOfKind[RowKind::Titles] = titles;
 
     layout.breakOnlyAfter = RowKind::Detail;
     // The last employee's line closes the table; the gap under it stays out.
-    layout.endLift = 0.3f;
+    layout.endShift = -0.3f;
     return layout;
 }
 
@@ -82,6 +84,7 @@ ListLayout dasTotalsLayout(const Employer& employer, const QString& year)
     layout.headerTexts = dasHeader(employer, year);
     layout.bandTop = { 7.9f };
     layout.gapAbove = 1;
+    layout.ownPageWhenFull = true;
     const QStringList titles = { u"Total trimestre 1"_s, u"Total trimestre 2"_s,
         u"Total trimestre 3"_s, u"Total trimestre 4"_s, u"Total Général"_s, u"Travailleurs"_s };
     for (int c = 0; c < titles.size(); ++c) {
@@ -168,54 +171,32 @@ void PrintFilingForm(Printout& out, const FilingForm& form)
 
 ListLayout annualRecapLayout(const QString& year)
 {
-    ListLayout layout;
-    // The columns of the monthly recapitulation, the amounts wide enough for a year's totals
-    // (1 000 000 000.00), the table as wide as the banner.
+    // The monthly recapitulation's page with its own title, a table without the base column,
+    // and amount columns as wide as a year's totals need (1 000 000 000.00).
+    ListLayout layout = recapLayout(u"EXERCICE "_s + year);
+    layout.headerTexts.front() = { u"ETAT RECAPITULATIF ANNUEL DES SALAIRES"_s, { 1, 2.5f },
+        { 4.5f }, ReportFont::ReportTitle };
     layout.boundaries = { 1, 1.9f, 8, 11.1f, 14.2f, 17.3f, 20.4f };
-    layout.headerTexts = {
-        { u"ETAT RECAPITULATIF ANNUEL DES SALAIRES"_s, { 1, 2.5f }, { 4.5f },
-            ReportFont::ReportTitle },
-        { u"EXERCICE "_s + year, { 5, 0 }, { 4.5f }, ReportFont::ListText },
-    };
-    layout.bandTop = { 6 };
-    layout.columnTitles = { { u"Code"_s, { 0, 0.1f } }, { u"R u b r i q u e"_s, { 1, 1.5f } },
-        { u"Gains impos."_s, { 2, 0.2f } }, { u"Gains non imp."_s, { 3, 0.1f } },
-        { u"Retenues imp."_s, { 4, 0.1f } }, { u"Ret. non imp."_s, { 5, 0.1f } } };
-    layout.rows.font = ReportFont::ListAltText;
-    layout.rows.cells = { { 0, { 0, 0.1f } }, { 1, { 1, 0.2f } }, { 2, { 3, -0.25f }, true },
-        { 3, { 4, -0.25f }, true }, { 4, { 5, -0.25f }, true }, { 5, { 6, -0.25f }, true } };
-    // The rows without a code: the gap and the totals.
-    RowPrint bold = layout.rows;
-    bold.font = ReportFont::PayslipLabel;
-    layout.rowsOfKind[RowKind::Separator] = bold;
-    layout.rowsOfKind[RowKind::Total] = bold;
-    layout.breakMargin.reset();
-    layout.endLift = -0.5f;
-    layout.closingThickness = 0.03f;
+    layout.columnTitles[1].x = { 1, 1.5f };
+    for (RowPrint* print : { &layout.rows, &layout.rowsOfKind[RowKind::Separator],
+             &layout.rowsOfKind[RowKind::Total] })
+        for (CellPrint& cell : print->cells)
+            if (cell.amount) {
+                --cell.column;
+                cell.x.offset = -0.25f;
+            }
     return layout;
 }
 
-ListLayout recapParameterLayout()
+ListLayout annualParametersLayout()
 {
-    ListLayout layout;
-    layout.boundaries = { 1, 2, 9.5f, 11, 14.5f };
-    layout.bandTop = { 6 };
-    layout.gapAbove = 2;
-    layout.titleFont = ReportFont::PayslipLabel;
-    layout.columnTitles
-        = { { u"N°"_s, { 0, 0.3f }, 0.35f }, { u"P a r a m è t r e"_s, { 1, 2.5f }, 0.35f },
-              { u"Taux"_s, { 2, 0.2f }, 0.35f }, { u"Montant"_s, { 3, 0.5f }, 0.35f } };
-    layout.rows.font = ReportFont::ListAltText;
-    layout.rows.cells
-        = { { 0, { 0, 0.4f } }, { 1, { 1, 0.2f } }, { 2, { 2, 0.4f } }, { 3, { 4, -0.4f }, true } };
-    layout.breakMargin.reset();
-    layout.endLift = -0.5f;
-    layout.closingThickness = 0.03f;
+    ListLayout layout = recapParametersLayout();
+    layout.boundaries.back() = 14.5f; // the amounts of a year
     return layout;
 }
 
 void PrintAnnualRecap(Printout& out, const AnnualRecap& recap, const QString& year)
 {
     const int end = PrintList(out, annualRecapLayout(year), recap.recap);
-    PrintList(out, recapParameterLayout(), recap.parameters, end);
+    PrintList(out, annualParametersLayout(), recap.parameters, end);
 }

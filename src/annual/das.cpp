@@ -45,7 +45,7 @@ void UpdateDasMonth(Store& monthLines, int month, const std::vector<Employee>& e
     QHash<QString, DasRow>* rows)
 {
     // One grouped read of the month rather than a sum per employee.
-    const QHash<QString, qint64> bases = sumsByEmployee(
+    const QHash<QString, qint64> bases = sumByEmployee(
         monthLines, LineAmount::Base, LineFilter { {}, RubricCode::SocialSecurity, {} });
     for (const Employee& e : employees) {
         const QString mat = e.mat.trimmed();

@@ -75,7 +75,7 @@ bool read(Store& bul, const QString& sql, const QString& key, std::vector<Paysli
     return ok;
 }
 
-// " WHERE ..." of the filter with its values, or nothing.
+// " WHERE ..." of a filter, its values in params.
 QString whereClause(const LineFilter& filter, QStringList* params)
 {
     QStringList conditions;
@@ -250,18 +250,21 @@ std::map<int, RubricSums> sumsByRubric(Store& store, const QString& table)
     return sums;
 }
 
-QHash<QString, qint64> sumsByEmployee(Store& bul, LineAmount amount, const LineFilter& filter)
+QHash<QString, qint64> sumByEmployee(Store& bul, LineAmount amount, const LineFilter& filter)
 {
     QStringList params;
     const QString sql = u"SELECT Mat, SUM("_s + expression(amount) + u") FROM Fbul"_s
         + whereClause(filter, &params) + u" GROUP BY Mat"_s;
+    Rows rows;
+    CheckDatabaseQuery(bul, sql, params, &rows);
     QHash<QString, qint64> sums;
-    forEachRow(bul, sql, params,
-        [&sums](const RowReader& r) { sums.insert(r.text(0), integerValue(r.text(1))); });
+    sums.reserve(qsizetype(rows.size()));
+    for (const QStringList& r : rows)
+        sums.insert(r.value(0), integerValue(r.value(1)));
     return sums;
 }
 
 QHash<QString, qint64> netByEmployee(Store& bul)
 {
-    return sumsByEmployee(bul, LineAmount::Net);
+    return sumByEmployee(bul, LineAmount::Net);
 }

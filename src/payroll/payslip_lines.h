@@ -93,8 +93,8 @@ struct RubricSums {
 };
 // Also over another table that keeps payslip lines under Fbul's column names (the year's lines).
 std::map<int, RubricSums> sumsByRubric(Store& store, const QString& table = QStringLiteral("Fbul"));
-// One sum of each employee's lines, in one grouped read; employees without a matching line are
-// absent.
-QHash<QString, qint64> sumsByEmployee(Store& bul, LineAmount amount, const LineFilter& filter = {});
+// Each employee's sum of his matching lines, in one grouped read; employees without such a
+// line are absent.
+QHash<QString, qint64> sumByEmployee(Store& bul, LineAmount amount, const LineFilter& filter = {});
 // Each employee's net to pay, in one grouped read; employees without lines are absent.
 QHash<QString, qint64> netByEmployee(Store& bul);

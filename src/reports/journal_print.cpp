@@ -25,13 +25,13 @@ ListLayout journalLayout(const QString& periodCaption)
     heading.extraAdvance = 0.2f;
     layout.rowsOfKind[RowKind::Heading] = heading;
     RowPrint net = layout.rows;
-    net.lineUnder = true;
+    net.under = RuleUnder {};
     layout.rowsOfKind[RowKind::Total] = net;
 
     layout.breakMargin = 500;
     layout.breakOnlyAfter = RowKind::Total;
     // The last net row's line already closes the table; the separator under it stays open.
-    layout.endLift = 0.6f;
+    layout.endShift = -0.6f;
     layout.endHorizontal = false;
     return layout;
 }

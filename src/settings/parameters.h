@@ -42,10 +42,11 @@ QString shownParameterRate(const QString& stored);
 // extended precision, rounded to the nearest, halves to even (26 % of 95080 -> 24721).
 qint64 parameterAmount(const QString& storedRate, qint64 salaryBase);
 
-// The columns of the recapitulations' parameter table: "N°", " Paramètre", " Taux", " Montant".
+// The columns of the parameter table below, without rows.
 ReportTable parameterAmountColumns();
-// That table for every parameter in order-number order, each amount taken on the salary base.
-// `each` is told every parameter's name as it is added.
+// The parameter table of the monthly and annual recapitulations: "N°", " Paramètre",
+// " Taux", " Montant" for every parameter in order-number order, each amount taken on the
+// salary base. `each` is told every parameter's name as it is added.
 ReportTable parameterAmounts(
     Store& fparms, qint64 salaryBase, const std::function<void(const QString&)>& each = {});
 

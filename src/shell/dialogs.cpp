@@ -50,8 +50,10 @@ QString RecordingDialogs::chooseFolder(const QString&)
     return path;
 }
 
-QString RecordingDialogs::chooseSaveFile(const QString& title, const QString&, const QString&)
+QString RecordingDialogs::chooseSaveFile(
+    const QString& title, const QString& proposedName, const QString&)
 {
+    m_lastProposedName = proposedName;
     return chooseFolder(title);
 }
 

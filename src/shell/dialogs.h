@@ -74,6 +74,8 @@ public:
     void printToPdfNext(const QString& path) { m_printTargets.push_back(path); }
     // The next folder or save-file choice.
     void chooseFileNext(const QString& path) { m_files.push_back(path); }
+    // The file name the last save-file choice proposed.
+    const QString& lastProposedName() const { return m_lastProposedName; }
     // The job names of the print dialogs shown, in order.
     const std::vector<QString>& printRequests() const { return m_printRequests; }
     const std::vector<Entry>& entries() const { return m_entries; }
@@ -91,6 +93,7 @@ private:
     ReportTable m_lastList;
     std::deque<QString> m_printTargets;
     std::deque<QString> m_files;
+    QString m_lastProposedName;
     std::vector<QString> m_printRequests;
 };
 

@@ -51,32 +51,7 @@ TEST(CsvExport, ARoundTripKeepsTextsAndAmounts)
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
     const QString text = QString::fromUtf8(bytes.mid(3));
 
-    // A reader of ";" fields with "" quotes.
-    std::vector<QStringList> rows;
-    QStringList fields;
-    QString current;
-    bool quoted = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
-                current += c, ++i;
-            else if (c == u'"')
-                quoted = false;
-            else
-                current += c;
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u';') {
-            fields << current, current.clear();
-        } else if (c == u'\r') {
-            fields << current, current.clear();
-            rows.push_back(fields), fields.clear();
-            ++i; // the \n
-        } else {
-            current += c;
-        }
-    }
+    const std::vector<QStringList> rows = parseCsv(text);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[1][1], u"BENALI, \"DIT\" KARIM; FILS"_s);
     const QLocale french(QLocale::French);

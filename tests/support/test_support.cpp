@@ -117,3 +117,33 @@ QString pdfText(const QString& path)
     process.waitForFinished();
     return QString::fromUtf8(process.readAllStandardOutput()).remove(u' ');
 }
+
+std::vector<QStringList> parseCsv(const QString& text)
+{
+    std::vector<QStringList> rows;
+    QStringList fields;
+    QString current;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                current += c, ++i;
+            else if (c == u'"')
+                quoted = false;
+            else
+                current += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u';') {
+            fields << current, current.clear();
+        } else if (c == u'\r') {
+            fields << current, current.clear();
+            rows.push_back(fields), fields.clear();
+            ++i; // the \n
+        } else {
+            current += c;
+        }
+    }
+    return rows;
+}

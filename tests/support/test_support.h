@@ -24,6 +24,9 @@ int pdfPages(const QString& path);
 // The text of a PDF with its spaces removed (amounts are drawn a character at a time), read by
 // poppler's pdftotext; empty when it is not installed.
 QString pdfText(const QString& path);
+// The rows of a CSV text as a spreadsheet reads it: ";" between fields, "" for a quote inside
+// a quoted field, CR LF after each row.
+std::vector<QStringList> parseCsv(const QString& text);
 
 // A data folder in a temporary directory, made by the same generator as the delivered
 // data, with a session over it whose dialogs are recorded.
