@@ -1,3 +1,4 @@
+#include "annual/annual_window.h"
 #include "payroll/payroll_window.h"
 #include "reports/report_fonts.h"
 #include "reports/reports_window.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
     modules.set(Module::Tables, OpenTablesWindow);
     modules.set(Module::Payroll, OpenPayrollWindow);
     modules.set(Module::Reports, OpenReportsWindow);
+    modules.set(Module::Annual, ShowAnnualWindow);
     modules.set(Module::Parameters, ShowParametersWindow);
     MainWindow window(session, modules);
     window.show();

@@ -63,15 +63,6 @@ QPushButton* button(const QString& caption, int width = 120)
     return b;
 }
 
-QProgressBar* progressBar(int maximum)
-{
-    auto* bar = new QProgressBar;
-    bar->setRange(0, maximum);
-    bar->setValue(0);
-    bar->setTextVisible(false);
-    return bar;
-}
-
 void addField(QGridLayout* grid, const QString& caption, QWidget* control)
 {
     const int row = grid->rowCount();

@@ -12,6 +12,7 @@ namespace {
 
 const QString kSelectLines = u"SELECT * FROM Fbul WHERE mat=? order by coderub"_s;
 const QString kSelectFirstLine = u"SELECT * FROM Fbul WHERE mat=? LIMIT 1"_s;
+const QString kAllLines = u"SELECT * FROM Fbul order by coderub"_s;
 const QString kLinesOfRubric = u"SELECT * FROM Fbul WHERE coderub=? order by mat"_s;
 const QString kAllLineKeys = u"SELECT rowid, CodeRub, Mat FROM Fbul ORDER BY rowid"_s;
 const QString kLineOwners = u"SELECT Mat FROM Fbul GROUP BY Mat"_s;
@@ -130,6 +131,17 @@ bool hasPayslipLines(Store& bul, const QString& mat)
     return queryHasRow(bul, kSelectFirstLine, { mat });
 }
 
+bool forEachPayslipLine(Store& bul, const std::function<void(const PayslipLine&)>& each)
+{
+    PayslipLine line;
+    return forEachRow(bul, kAllLines, {}, [&](const RowReader& r) {
+        line = PayslipLine { r.text(Mat), int(r.integer(CodeRub)), r.text(BaseNbre), r.text(Taux),
+            r.text(Gi), r.text(Gni), r.text(Ri), r.text(Rni), r.text(LibRap), r.text(Incss),
+            r.text(Incirg) };
+        each(line);
+    });
+}
+
 std::vector<PayslipLine> linesOfRubric(Store& bul, int code)
 {
     std::vector<PayslipLine> lines;
@@ -222,14 +234,14 @@ qint64 sumOfLines(const std::vector<PayslipLine>& lines, LineAmount amount)
     return sum;
 }
 
-std::map<int, RubricSums> sumsByRubric(Store& bul)
+std::map<int, RubricSums> sumsByRubric(Store& store, const QString& table)
 {
-    const QString sql
-        = u"SELECT CodeRub, SUM(%1), SUM(%2), SUM(%3), SUM(%4), SUM(%5) FROM Fbul "
-          u"GROUP BY CodeRub"_s.arg(expression(LineAmount::Base), expression(LineAmount::Gi),
-              expression(LineAmount::Gni), expression(LineAmount::Ri), expression(LineAmount::Rni));
+    const QString sql = u"SELECT CodeRub, SUM(%1), SUM(%2), SUM(%3), SUM(%4), SUM(%5) FROM %6 "
+                        u"GROUP BY CodeRub"_s.arg(expression(LineAmount::Base),
+                            expression(LineAmount::Gi), expression(LineAmount::Gni),
+                            expression(LineAmount::Ri), expression(LineAmount::Rni), table);
     Rows rows;
-    CheckDatabaseQuery(bul, sql, {}, &rows);
+    CheckDatabaseQuery(store, sql, {}, &rows);
     std::map<int, RubricSums> sums;
     for (const QStringList& r : rows)
         sums[int(integerValue(r.value(0)))]

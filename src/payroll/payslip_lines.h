@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -39,6 +40,8 @@ struct PayslipLine {
 bool readPayslipLines(Store& bul, const QString& mat, std::vector<PayslipLine>* lines);
 std::vector<PayslipLine> payslipLinesOf(Store& bul, const QString& mat);
 bool hasPayslipLines(Store& bul, const QString& mat);
+// Every line of the month in code order, handed over one at a time.
+bool forEachPayslipLine(Store& bul, const std::function<void(const PayslipLine&)>& each);
 // Every line of one rubric, in matricule order.
 std::vector<PayslipLine> linesOfRubric(Store& bul, int code);
 
@@ -88,7 +91,8 @@ struct RubricSums {
     qint64 ri = 0;
     qint64 rni = 0;
 };
-std::map<int, RubricSums> sumsByRubric(Store& bul);
+// Also over another table that keeps payslip lines under Fbul's column names (the year's lines).
+std::map<int, RubricSums> sumsByRubric(Store& store, const QString& table = QStringLiteral("Fbul"));
 // Each employee's sum of his matching lines, in one grouped read; employees without such a
 // line are absent.
 QHash<QString, qint64> sumByEmployee(Store& bul, LineAmount amount, const LineFilter& filter = {});

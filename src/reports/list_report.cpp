@@ -1,5 +1,7 @@
 #include "list_report.h"
 
+#include <algorithm>
+
 namespace {
 
 int sumOfTerms(const Printout& out, const std::vector<float>& terms)
@@ -65,8 +67,8 @@ ListPositions::ListPositions(
 {
     for (const float boundary : layout.boundaries)
         xs.push_back(out.PageX(boundary));
-    y0 = below.value_or(0) + sumOfTerms(out, layout.bandTop);
-    y1 = y0 + out.PageY(1);
+    y0 = below ? *below + out.PageY(layout.gapAbove) : sumOfTerms(out, layout.bandTop);
+    y1 = y0 + out.PageY(layout.bandHeight);
 }
 
 int ListPositions::x(const Printout& out, ColumnX at) const
@@ -85,16 +87,15 @@ int DrawListHeader(
     const int rule = out.PageY(0.04f);
     out.fillRect(at.left(), at.y0, at.right() - at.left(), rule);
     out.fillRect(at.left(), at.y1, at.right() - at.left(), rule);
-    const int titleY = at.y0 + out.PageY(layout.titleGap);
     for (const ColumnTitle& title : layout.columnTitles)
-        out.text(at.x(out, title.x), titleY, title.text, layout.titleFont);
+        out.text(at.x(out, title.x), at.y0 + out.PageY(title.gap.value_or(layout.titleGap)),
+            title.text, layout.titleFont);
     return at.y1 + out.PageY(layout.firstRowGap);
 }
 
 int PrintList(
     Printout& out, const ListLayout& layout, const ReportTable& table, std::optional<int> below)
 {
-    ListPositions at(out, layout, below);
     const std::vector<ReportRow>& rows = table.rows;
     const auto height = [&](const RowPrint& print) {
         return (print.extraAdvance != 0 ? out.PageY(print.extraAdvance) : 0)
@@ -110,6 +111,20 @@ int PrintList(
         return !layout.breakOnlyAfter || row.kind == *layout.breakOnlyAfter;
     };
 
+    if (below && layout.ownPageWhenFull) {
+        int first = *below + out.PageY(layout.gapAbove) + out.PageY(layout.bandHeight)
+            + out.PageY(layout.firstRowGap) + std::max(0, out.PageY(layout.endShift));
+        for (const ReportRow& row : rows) {
+            first += advance(row);
+            if (layout.breakMargin && endsGroup(row))
+                break;
+        }
+        if (first > out.height()) {
+            out.newPage();
+            below.reset();
+        }
+    }
+    ListPositions at(out, layout, below);
     int y = DrawListHeader(out, layout, at, !below);
     // The gap under the last row's rule: a page closes above it, on the rule.
     int gap = 0;

@@ -28,6 +28,7 @@ struct HeaderText {
 struct ColumnTitle {
     QString text;
     ColumnX x;
+    std::optional<float> gap = {}; // under y0, the layout's titleGap unless given (a second line)
 };
 
 // One cell of a row on paper: the table column it reads and where it goes; an amount is
@@ -80,6 +81,12 @@ struct ListLayout {
     std::vector<float>
         boundaries; // the table's column boundaries, left edge first, right edge last
     std::vector<float> bandTop; // y0 of the column band, a sum of terms
+    float bandHeight = 1; // from y0 to the band's lower rule, y1
+    // A table printed under another: its band this far under it; and, when `ownPageWhenFull`
+    // and its first group (every row, for a one-page layout) does not fit there, a page of its
+    // own instead, its band at bandTop under the page header.
+    float gapAbove = 0;
+    bool ownPageWhenFull = false;
     std::vector<HeaderText> headerTexts; // title, period caption...
     std::vector<ColumnTitle> columnTitles; // at y0 + PageY(titleGap)
     ReportFont titleFont = ReportFont::ListText;
@@ -114,7 +121,7 @@ struct ListPositions {
     int y0 = 0;
     int y1 = 0;
 
-    // The band at the layout's bandTop, or that far under `below` (a table that follows
+    // The band at the layout's bandTop, or gapAbove under `below` (a table that follows
     // another on its page).
     ListPositions(const Printout& out, const ListLayout& layout, std::optional<int> below = {});
     int x(const Printout& out, ColumnX at) const;
@@ -128,7 +135,7 @@ int DrawListHeader(
     Printout& out, const ListLayout& layout, const ListPositions& at, bool pageHeader = true);
 
 // Prints the table's rows under a header, page after page, and closes the last page's table.
-// Given `below`, the table follows another on the same page, its band that far under it.
-// Returns the running y at the end.
+// Given `below`, the table follows another on the same page, its band gapAbove under it (see
+// ownPageWhenFull). Returns the running y at the end.
 int PrintList(Printout& out, const ListLayout& layout, const ReportTable& table,
     std::optional<int> below = {});

@@ -41,7 +41,7 @@ ListLayout recapParametersLayout()
     ListLayout layout;
     // x0 to x4, the band two centimetres under the rubric table
     layout.boundaries = { 1, 2, 9.5f, 11, 13.5f };
-    layout.bandTop = { 2 };
+    layout.gapAbove = 2;
     layout.columnTitles = { { u"N°"_s, { 0, 0.3f } }, { u"P a r a m è t r e"_s, { 1, 2.5f } },
         { u"Taux"_s, { 2, 0.2f } }, { u"Montant"_s, { 3, 0.5f } } };
     layout.titleFont = ReportFont::PayslipLabel;

@@ -21,6 +21,7 @@ enum class RowKind {
     Complement, // the complement text under a detail row
     Total, // a total or net row
     Separator, // an empty row between groups or before the totals
+    Titles, // a further line of column titles kept as a row of the list (the DAS's second)
 };
 
 struct ReportColumn {
@@ -43,6 +44,11 @@ struct ReportRow {
     QString text(size_t column) const
     {
         return column < cells.size() ? cells[column].text : QString();
+    }
+    void setBackground(Rgb colour)
+    {
+        for (ReportCell& cell : cells)
+            cell.background = colour;
     }
 };
 

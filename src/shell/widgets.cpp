@@ -75,6 +75,15 @@ QString statusLineText(const Session& session)
         QString::number(session.period.workingHours));
 }
 
+QProgressBar* progressBar(int maximum)
+{
+    auto* bar = new QProgressBar;
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    return bar;
+}
+
 BarProgress::BarProgress(QProgressBar* bar, std::function<void(const QString&)> caption)
     : m_bar(bar), m_caption(std::move(caption)), m_value(bar->value())
 {

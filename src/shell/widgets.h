@@ -45,6 +45,9 @@ QString periodLine(const Session& session);
 // "SARL ABC — PAYE DU MOIS DE: MARS 2023 — Nbre de jours ouvrables: 22 — Nbre d'heures: 190"
 QString statusLineText(const Session& session);
 
+// An empty progress bar of range 0 to maximum, without the percentage text.
+QProgressBar* progressBar(int maximum);
+
 // Binds the progress seam to a bar and a caption, repainted while user input stays blocked,
 // so a long operation shows its progress. The bar and caption follow at most fifty times a
 // second, and show the last value and status once the operation ends (destruction).

@@ -58,6 +58,9 @@ TEST_F(PayslipLinesTest, SumsStayExactIntegersWhenAnAmountIsEmpty)
     for (const auto& c : cases)
         EXPECT_EQ(SumPayslipLines(session().bul, c.amount, c.filter), c.expected) << int(c.amount);
     EXPECT_EQ(netByEmployee(session().bul).value(u"0001"_s), 5000000 - 181251);
+    const QHash<QString, qint64> bases
+        = sumByEmployee(session().bul, LineAmount::Base, { std::nullopt, 300, std::nullopt });
+    EXPECT_EQ(bases, (QHash<QString, qint64> { { u"0001"_s, 0 } }));
     EXPECT_EQ(sumsByRubric(session().bul)[300].rni, 181251);
 }
 

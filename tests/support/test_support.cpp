@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +95,27 @@ QStringList rowTexts(const ReportTable& table, size_t row)
     for (size_t c = 0; c < table.columns.size(); ++c)
         texts << table.text(row, c);
     return texts;
+}
+
+int pdfPages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray content = file.readAll();
+    const qsizetype at = content.indexOf("/Count ");
+    return at < 0 ? 0 : content.mid(at + 7, 8).split('\n').front().toInt();
+}
+
+QString pdfText(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (tool.isEmpty())
+        return {};
+    QProcess process;
+    process.start(tool, { path, u"-"_s });
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput()).remove(u' ');
 }
 
 std::vector<QStringList> parseCsv(const QString& text)

@@ -19,6 +19,11 @@ inline void PrintTo(const QString& text, std::ostream* os)
 // The texts of a table's row, one per column.
 QStringList rowTexts(const ReportTable& table, size_t row);
 
+// The number of pages a PDF file says it has; 0 when there is no such file.
+int pdfPages(const QString& path);
+// The text of a PDF with its spaces removed (amounts are drawn a character at a time), read by
+// poppler's pdftotext; empty when it is not installed.
+QString pdfText(const QString& path);
 // The rows of a CSV text as a spreadsheet reads it: ";" between fields, "" for a quote inside
 // a quoted field, CR LF after each row.
 std::vector<QStringList> parseCsv(const QString& text);

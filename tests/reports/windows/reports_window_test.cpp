@@ -11,40 +11,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The number of pages a PDF file says it has; 0 when there is no such file.
-int pdfPages(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray content = file.readAll();
-    const qsizetype at = content.indexOf("/Count ");
-    return at < 0 ? 0 : content.mid(at + 7, 8).split('\n').front().toInt();
-}
-
-// The text of a PDF with its spaces removed (amounts are drawn a character at a time), read by
-// poppler's pdftotext; empty when it is not installed.
-QString pdfText(const QString& path)
-{
-    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
-    if (tool.isEmpty())
-        return {};
-    QProcess process;
-    process.start(tool, { path, u"-"_s });
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput()).remove(u' ');
-}
 
 class ReportsWindowTest : public ::testing::Test {
 protected:
