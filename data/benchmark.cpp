@@ -43,7 +43,9 @@ bool writeBenchmarkCompany(const QString& root, int year, int month, int employe
         const int children = between(0, 5);
         const qint64 salary = between(200, 2500) * 10000LL; // 20 000 to 250 000 DA
         people.push_back({ mat, u"NOM%1"_s.arg(n), u"PRENOM%1"_s.arg(n),
-            u"%1/%2/%3"_s.arg(between(1, 28)).arg(between(1, 12)).arg(between(1960, 2003)),
+            u"%1/%2/%3"_s.arg(between(1, 28), 2, 10, QChar(u'0'))
+                .arg(between(1, 12), 2, 10, QChar(u'0'))
+                .arg(between(1960, 2003)),
             u"CITE %1 LOGEMENTS"_s.arg(between(10, 999)), kWilayas[between(0, 7)],
             kJobs[between(0, 5)], u"PRODUCTION"_s, QString::number(between(1, 20)),
             QString::number(between(0, 10)), u"01/01/2015"_s, QString(), QString(),
