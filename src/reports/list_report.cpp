@@ -1,6 +1,7 @@
 #include "list_report.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -136,10 +137,27 @@ int PrintList(
             for (const CellPrint& cell : print.cells) {
                 const QString text = row.text(size_t(cell.column));
                 const int x = at.x(out, cell.x);
-                if (cell.amount)
+                if (cell.amount) {
                     out.DrawAmountRight(text, x, y, print.font);
-                else if (!text.isEmpty())
+                    continue;
+                }
+                if (text.isEmpty())
+                    continue;
+                // A long text runs on across empty cells, and stops short of a filled one.
+                int limit = std::numeric_limits<int>::max();
+                for (const CellPrint& other : print.cells) {
+                    const QString next = row.text(size_t(other.column));
+                    if (next.isEmpty())
+                        continue;
+                    const int left = other.amount ? out.amountLeft(next, at.x(out, other.x))
+                                                  : at.x(out, other.x);
+                    if (left > x)
+                        limit = std::min(limit, left);
+                }
+                if (limit == std::numeric_limits<int>::max())
                     out.text(x, y, text, print.font);
+                else
+                    out.text(x, y, text, print.font, limit);
             }
             y += height(print);
             if (print.under) {

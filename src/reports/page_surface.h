@@ -20,6 +20,8 @@ public:
     virtual void drawText(
         int x, int y, const QString& text, const FontSpec& font, Rgb front, Rgb back)
         = 0;
+    // The width the text takes in the font, in printer pixels.
+    virtual int textWidth(const QString& text, const FontSpec& font) = 0;
     virtual void fillRect(int x, int y, int width, int height, Rgb colour) = 0;
     // A line one printer pixel wide.
     virtual void drawLine(int x1, int y1, int x2, int y2, Rgb colour) = 0;
@@ -50,6 +52,11 @@ public:
     int height() const override { return m_height; }
     void drawText(
         int x, int y, const QString& text, const FontSpec& font, Rgb front, Rgb back) override;
+    // Every character counted at 0.55 of the font's height, a fair mean of the faces used.
+    int textWidth(const QString& text, const FontSpec& font) override
+    {
+        return int(text.size()) * font.pixelSize() * 55 / 100;
+    }
     void fillRect(int x, int y, int width, int height, Rgb colour) override;
     void drawLine(int x1, int y1, int x2, int y2, Rgb colour) override;
     void drawPicture(int x, int y, int width, int height, const QImage& picture) override;

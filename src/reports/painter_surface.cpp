@@ -79,6 +79,12 @@ void PainterSurface::drawText(
     }
 }
 
+int PainterSurface::textWidth(const QString& text, const FontSpec& font)
+{
+    selectFont(font);
+    return m_metrics->horizontalAdvance(text);
+}
+
 void PainterSurface::fillRect(int x, int y, int width, int height, Rgb colour)
 {
     m_painter.fillRect(x, y, width, height, toQColor(colour));

@@ -20,6 +20,7 @@ public:
     int height() const override;
     void drawText(
         int x, int y, const QString& text, const FontSpec& font, Rgb front, Rgb back) override;
+    int textWidth(const QString& text, const FontSpec& font) override;
     void fillRect(int x, int y, int width, int height, Rgb colour) override;
     void drawLine(int x1, int y1, int x2, int y2, Rgb colour) override;
     void drawPicture(int x, int y, int width, int height, const QImage& picture) override;

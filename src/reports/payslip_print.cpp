@@ -3,6 +3,8 @@
 #include "printout.h"
 #include "shell/session.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,7 +33,7 @@ int drawPayslip(Printout& out, const Columns& c, const PayslipBands& b, const Pa
     const ReportFont font = ReportFont::PayslipLine;
     for (const PayslipLineTexts& line : sheet.lines) {
         out.text(c.x0 + out.PageX(0.3f), y, QString::number(line.code), font);
-        out.text(c.x1 + out.PageX(0.3f), y, line.label, font);
+        out.text(c.x1 + out.PageX(0.3f), y, line.label, font, c.x2);
         out.DrawAmountRight(line.base, c.x3 - out.PageX(0.4f), y, font);
         out.DrawAmountRight(line.rate, c.x4 - out.PageX(0.4f), y, font);
         out.DrawAmountRight(line.gain, c.x6 - out.PageX(0.4f), y, font);
@@ -107,7 +109,12 @@ void DrawPayslipFrame(Printout& out, const PayslipBands& b, const PayslipSheet& 
     };
     for (const Field& f : fields) {
         out.text(f.labelX, f.y, QString::fromUtf16(f.label), ReportFont::PayslipLabel);
-        out.text(f.valueX, f.y, f.value, ReportFont::PayslipText);
+        // A value ends before the next label of its row, the last one at the frame.
+        int limit = c.x7;
+        for (const Field& other : fields)
+            if (other.y == f.y && other.labelX > f.valueX)
+                limit = std::min(limit, other.labelX);
+        out.text(f.valueX, f.y, f.value, ReportFont::PayslipText, limit);
     }
 
     out.fillRect(c.x0, b.y2, width, b.y3 - b.y2, ink::bandGrey);

@@ -2,6 +2,8 @@
 
 #include "jpeg_image.h"
 
+using namespace Qt::StringLiterals;
+
 Printout::Printout(PageSurface& surface)
     : m_surface(surface), m_units { surface.width() }, m_fonts(LoadReportFonts(m_units))
 {
@@ -10,6 +12,21 @@ Printout::Printout(PageSurface& surface)
 void Printout::text(int x, int y, const QString& text, ReportFont font, Rgb front, Rgb back)
 {
     m_surface.drawText(x, y, text, this->font(font), front, back);
+}
+
+void Printout::text(int x, int y, const QString& text, ReportFont font, int xLimit)
+{
+    const FontSpec& spec = this->font(font);
+    // A small gap keeps the cut text off the cell beside it.
+    const int room = xLimit - x - PageX(0.1f);
+    QString shown = text;
+    if (m_surface.textWidth(shown, spec) > room) {
+        const QString ellipsis = u"…"_s;
+        while (!shown.isEmpty() && m_surface.textWidth(shown + ellipsis, spec) > room)
+            shown.chop(1);
+        shown = shown.trimmed() + ellipsis;
+    }
+    m_surface.drawText(x, y, shown, spec, ink::black, ink::white);
 }
 
 void Printout::fillRect(int x, int y, int width, int height, Rgb colour)

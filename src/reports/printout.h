@@ -28,6 +28,14 @@ public:
 
     void text(int x, int y, const QString& text, ReportFont font, Rgb front = ink::black,
         Rgb back = ink::white);
+    // A text that would run past xLimit is cut and ends with "…": a long label never prints
+    // over the filled cell beside it, or past the frame.
+    void text(int x, int y, const QString& text, ReportFont font, int xLimit);
+    // Where an amount drawn by DrawAmountRight with its last character at xRight begins.
+    int amountLeft(const QString& text, int xRight) const
+    {
+        return xRight - int(qMax<qsizetype>(text.size() - 1, 0)) * PageX(0.18f);
+    }
     void fillRect(int x, int y, int width, int height, Rgb colour = ink::black);
     void line(int x1, int y1, int x2, int y2, Rgb colour = ink::black);
     void newPage()

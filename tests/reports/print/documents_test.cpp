@@ -452,6 +452,38 @@ TEST(RecapPrint, RubricsThenParametersOnOnePage)
     EXPECT_EQ(rules, 1);
 }
 
+// A long label stops short of the amount beside it, cut with "…"; one with nothing beside it
+// runs on (a journal's employee heading runs across the empty columns).
+TEST(ListPrint, ALongLabelStopsShortOfTheAmountBesideIt)
+{
+    const QString label = u"INDEMNITE EXPERIENCE PROFESSIONNELLE (IEP) ET PRIME DE ZONE"_s;
+    ReportTable rubrics;
+    for (int c = 0; c < 7; ++c)
+        rubrics.addColumn(QString(), 100);
+    rubrics.addRow(
+        { u"101"_s, label, QString(), u"4 479 961.04"_s, QString(), QString(), QString() });
+    rubrics.addRow({ u"102"_s, label, QString(), QString(), QString(), QString(), QString() });
+    ReportTable parameters;
+    for (int c = 0; c < 4; ++c)
+        parameters.addColumn(QString(), 100);
+    RecordingSurface surface(W, H);
+    Printout out(surface);
+    PrintRecap(out, rubrics, parameters, u"MARS 2023"_s);
+
+    const std::vector<Drawing> texts = surface.texts();
+    const auto cut = std::find_if(texts.begin(), texts.end(),
+        [](const Drawing& d) { return d.text.startsWith(u"INDEMNITE"_s); });
+    ASSERT_NE(cut, texts.end());
+    EXPECT_TRUE(cut->text.endsWith(u"…"_s)) << cut->text.toStdString();
+    // The amount's first character, the leftmost one drawn on the row.
+    int amountLeft = W;
+    for (const Drawing& d : texts)
+        if (d.y == cut->y && d.text.size() == 1)
+            amountLeft = std::min(amountLeft, d.x);
+    EXPECT_LT(cut->x + surface.textWidth(cut->text, cut->font), amountLeft);
+    EXPECT_TRUE(textOf(texts, label)) << "the row with nothing beside it keeps its whole label";
+}
+
 TEST(RecapPrint, ManyRubricsStayOnOnePage)
 {
     RecordingSurface surface(W, H);
