@@ -237,6 +237,8 @@ const std::vector<QStringList>& defaultRubrics()
             u"900"_s },
         { u"310"_s, u"AVANCE SUR SALAIRE"_s, u"R"_s, u"01"_s, u"N"_s, u"0"_s, u"N"_s, u"N"_s,
             u"0"_s },
+        // The on-screen payslip shows the taxable net under this code.
+        { u"398"_s, u"NET IMPOSABLE"_s, u"R"_s, u"00"_s, u"N"_s, u"0"_s, u"N"_s, u"N"_s, u"0"_s },
         { u"399"_s, u"RETENUES NON IMPOSABLES"_s, QString(), u"00"_s, QString(), u"0"_s, QString(),
             QString(), u"0"_s },
         { u"400"_s, u"RETENUE IRG"_s, u"R"_s, u"00"_s, u"O"_s, u"0"_s, u"N"_s, u"N"_s, u"0"_s },
