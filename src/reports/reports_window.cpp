@@ -16,6 +16,7 @@
 #include "shell/widgets.h"
 #include "statements.h"
 #include "statements_print.h"
+#include "table_print.h"
 #include "tables/bank_table.h"
 #include "tables/employee_table.h"
 #include "tables/rubric_table.h"
@@ -331,8 +332,14 @@ QWidget* ReportsWindow::buildRubricListTab()
     RubricList& l = m_rubricList;
     QWidget* page = buildChoiceTab(l, l.rubric, u"LISTE DETAILLEE PAR RUBRIQUE"_s, u"RUBRIQUE :"_s,
         u"Liste détaillée par rubrique"_s, rubricDetailColumns(), rubricListColour);
-    // "Imprimer" has no action: the list is shown on screen and exported.
     connect(l.show, &QPushButton::clicked, this, &ReportsWindow::BuildRubricList);
+    // The list has no printed form of its own: it prints as the screen shows it.
+    connect(l.print, &QPushButton::clicked, this, [this] {
+        const ReportTable& shown = m_rubricList.list->table();
+        const QString title = u"LISTE DETAILLEE PAR RUBRIQUE "_s + QString::number(m_rubricCode);
+        printDocument(session().dialogs(),
+            [&](Printout& out) { PrintTable(out, shown, title, session().period.caption()); });
+    });
     exportOnClick(l.exportList, l.list, [this] { return ListName::rubric(m_rubricCode); });
     return page;
 }

@@ -1,6 +1,8 @@
 #include "tables_window.h"
 
 #include "personnel_tab.h"
+#include "reports/print_job.h"
+#include "reports/table_print.h"
 #include "rubric_tab.h"
 #include "shell/list_tab.h"
 #include "shell/report_view.h"
@@ -43,6 +45,7 @@ QWidget* TablesWindow::buildRubricListTab()
     m_rubricList->setTable(rubricListColumns(RubricListKind::ListTab));
     connect(tab->showButton(), &QPushButton::clicked, this,
         [this] { FillRubricList(m_rubricList, session(), RubricListKind::ListTab); });
+    printOnClick(tab->printButton(), m_rubricList, u"LISTE DES RUBRIQUES"_s);
     return tab;
 }
 
@@ -54,7 +57,18 @@ QWidget* TablesWindow::buildPersonnelListTab()
     m_personnelList = tab->list();
     m_personnelList->setTable(personnelListColumns());
     connect(tab->showButton(), &QPushButton::clicked, this, &TablesWindow::FillPersonnelList);
+    printOnClick(tab->printButton(), m_personnelList, u"LISTE DU PERSONNEL"_s);
     return tab;
+}
+
+void TablesWindow::printOnClick(QPushButton* button, const ReportView* list, const QString& title)
+{
+    // The lists print as the screen shows them, after "Afficher".
+    connect(button, &QPushButton::clicked, this, [this, list, title] {
+        const ReportTable& shown = list->table();
+        printDocument(session().dialogs(),
+            [&](Printout& out) { PrintTable(out, shown, title, session().period.caption()); });
+    });
 }
 
 void TablesWindow::FillPersonnelList()

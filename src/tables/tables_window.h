@@ -4,6 +4,7 @@
 
 class PersonnelTab;
 class QPushButton;
+class QString;
 class ReportView;
 class RubricTab;
 class SortOptions;
@@ -26,6 +27,7 @@ public:
 
 private:
     QWidget* buildRubricListTab();
+    void printOnClick(QPushButton* button, const ReportView* list, const QString& title);
     QWidget* buildPersonnelListTab();
 
     RubricTab* m_rubricTab;

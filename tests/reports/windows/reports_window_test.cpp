@@ -351,10 +351,12 @@ TEST_F(ReportsWindowTest, TransferAndRubricLists)
     ASSERT_EQ(l.list->rowCount(), 4);
     EXPECT_EQ(l.list->text(3, 2), u"135 000.00"_s);
     EXPECT_EQ(exported(folder, l.exportList, u"rubric-100-2023-03.csv"_s).size(), 5u);
-    // The list is shown and exported, not printed.
-    const size_t requests = folder.dialogs.printRequests().size();
-    l.print->click();
-    EXPECT_EQ(folder.dialogs.printRequests().size(), requests);
+    // It prints as the screen shows it, having no printed form of its own.
+    const QString rubric = printed(l.print, u"rubric.pdf"_s, 1);
+    if (!rubric.isEmpty()) {
+        EXPECT_TRUE(rubric.contains(u"LISTEDETAILLEEPARRUBRIQUE100"_s));
+        EXPECT_TRUE(rubric.contains(u"135000.00"_s));
+    }
 }
 
 } // namespace

@@ -120,6 +120,33 @@ TEST_F(TablesWindowTest, HasItsTabsTitlesFontsAndColours)
     EXPECT_EQ(combo(u"Sit. familiale:"_s)->itemText(2), u"Divorcé (e)"_s);
 }
 
+// "Imprimer" prints each list as the screen shows it, through the print dialog.
+TEST_F(TablesWindowTest, TheListTabsPrintTheirList)
+{
+    const struct {
+        int tab;
+        const char16_t* pdf;
+        const char16_t* title;
+        const char16_t* row;
+    } cases[] = {
+        { 1, u"rubriques.pdf", u"LISTEDESRUBRIQUES", u"SALAIREDEBASE" },
+        { 3, u"personnel.pdf", u"LISTEDUPERSONNEL", u"ZERROUKISOFIANE" },
+    };
+    for (const auto& c : cases) {
+        button(c.tab, u"Afficher"_s)->click();
+        const QString pdf = folder.path(QString::fromUtf16(c.pdf));
+        folder.dialogs.printToPdfNext(pdf);
+        button(c.tab, u"Imprimer"_s)->click();
+        EXPECT_EQ(folder.dialogs.printRequests().back(), u"Print-Doc"_s);
+        EXPECT_EQ(pdfPages(pdf), 1) << c.tab;
+        const QString text = pdfText(pdf);
+        if (text.isEmpty())
+            continue; // pdftotext is a developer tool
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.title))) << c.tab;
+        EXPECT_TRUE(text.contains(QString::fromUtf16(c.row))) << text.toStdString();
+    }
+}
+
 TEST_F(TablesWindowTest, OpensOnTheRequestedTabFromTheMainWindow)
 {
     ModuleRegistry modules;
