@@ -16,17 +16,17 @@ void Printout::text(int x, int y, const QString& text, ReportFont font, Rgb fron
 
 void Printout::text(int x, int y, const QString& text, ReportFont font, int xLimit)
 {
-    const FontSpec& spec = this->font(font);
+    const FontSpec& face = this->font(font);
     // A small gap keeps the cut text off the cell beside it.
     const int room = xLimit - x - PageX(0.1f);
     QString shown = text;
-    if (m_surface.textWidth(shown, spec) > room) {
+    if (m_surface.textWidth(shown, face) > room) {
         const QString ellipsis = u"…"_s;
-        while (!shown.isEmpty() && m_surface.textWidth(shown + ellipsis, spec) > room)
+        while (!shown.isEmpty() && m_surface.textWidth(shown + ellipsis, face) > room)
             shown.chop(1);
         shown = shown.trimmed() + ellipsis;
     }
-    m_surface.drawText(x, y, shown, spec, ink::black, ink::white);
+    m_surface.drawText(x, y, shown, face, ink::black, ink::white);
 }
 
 void Printout::fillRect(int x, int y, int width, int height, Rgb colour)
