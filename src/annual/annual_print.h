@@ -21,5 +21,4 @@ void PrintFilingForm(Printout& out, const FilingForm& form);
 // The annual recapitulation in the layout of the monthly one: the rubrics on one page, then
 // the parameter table under them.
 ListLayout annualRecapLayout(const QString& year);
-ListLayout recapParameterLayout();
 void PrintAnnualRecap(Printout& out, const AnnualRecap& recap, const QString& year);

@@ -114,11 +114,6 @@ QString PayslipLine::shownAmount() const
     return integerValue(s.deduction) > 0 ? s.deduction : s.gain;
 }
 
-bool readPayslipLines(Store& bul, const QString& mat, std::vector<PayslipLine>* lines)
-{
-    return read(bul, kSelectLines, mat, lines);
-}
-
 std::vector<PayslipLine> payslipLinesOf(Store& bul, const QString& mat)
 {
     std::vector<PayslipLine> lines;

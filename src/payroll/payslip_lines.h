@@ -36,8 +36,7 @@ struct PayslipLine {
     QString shownAmount() const;
 };
 
-// The employee's lines in code order; false when the read failed (already reported).
-bool readPayslipLines(Store& bul, const QString& mat, std::vector<PayslipLine>* lines);
+// The employee's lines in code order.
 std::vector<PayslipLine> payslipLinesOf(Store& bul, const QString& mat);
 bool hasPayslipLines(Store& bul, const QString& mat);
 // Every line of the month in code order, handed over one at a time.

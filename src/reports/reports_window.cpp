@@ -335,10 +335,9 @@ QWidget* ReportsWindow::buildRubricListTab()
     connect(l.show, &QPushButton::clicked, this, &ReportsWindow::BuildRubricList);
     // The list has no printed form of its own: it prints as the screen shows it.
     connect(l.print, &QPushButton::clicked, this, [this] {
-        const ReportTable& shown = m_rubricList.list->table();
-        const QString title = u"LISTE DETAILLEE PAR RUBRIQUE "_s + QString::number(m_rubricCode);
-        printDocument(session().dialogs(),
-            [&](Printout& out) { PrintTable(out, shown, title, session().period.caption()); });
+        printShownTable(session().dialogs(), m_rubricList.list->table(),
+            u"LISTE DETAILLEE PAR RUBRIQUE "_s + QString::number(m_rubricCode),
+            session().period.caption());
     });
     exportOnClick(l.exportList, l.list, [this] { return ListName::rubric(m_rubricCode); });
     return page;

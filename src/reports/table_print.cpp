@@ -1,5 +1,7 @@
 #include "table_print.h"
 
+#include "print_job.h"
+
 #include <algorithm>
 
 ListLayout tableLayout(const ReportTable& table, const QString& title, const QString& caption)
@@ -39,4 +41,10 @@ void PrintTable(
     Printout& out, const ReportTable& table, const QString& title, const QString& caption)
 {
     PrintList(out, tableLayout(table, title, caption), table);
+}
+
+int printShownTable(
+    Dialogs& dialogs, const ReportTable& table, const QString& title, const QString& caption)
+{
+    return printDocument(dialogs, [&](Printout& out) { PrintTable(out, table, title, caption); });
 }

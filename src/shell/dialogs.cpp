@@ -20,7 +20,6 @@ bool RecordingDialogs::askYesNo(const QString& title, const QString& text)
 std::optional<int> RecordingDialogs::chooseRow(const QString& title, const ReportTable& list)
 {
     m_entries.push_back({ title, QString(), true });
-    m_lastList = list;
     if (m_choices.empty())
         return std::nullopt;
     const QString wanted = m_choices.front();

@@ -68,8 +68,6 @@ public:
     void answerNext(bool yes) { m_answers.push_back(yes); }
     // The next list gets the row whose first cell is the text; closed when there is none.
     void chooseNext(const QString& firstCell) { m_choices.push_back(firstCell); }
-    // The last list shown.
-    const ReportTable& lastList() const { return m_lastList; }
     // The next print dialog prints to this PDF file; an empty path cancels it.
     void printToPdfNext(const QString& path) { m_printTargets.push_back(path); }
     // The next folder or save-file choice.
@@ -90,7 +88,6 @@ private:
     std::vector<Entry> m_entries;
     std::deque<bool> m_answers;
     std::deque<QString> m_choices;
-    ReportTable m_lastList;
     std::deque<QString> m_printTargets;
     std::deque<QString> m_files;
     QString m_lastProposedName;

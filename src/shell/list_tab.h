@@ -3,16 +3,14 @@
 #include "report_table.h"
 
 #include <QWidget>
-#include <functional>
 
-class QHBoxLayout;
 class QPushButton;
 class ReportView;
 class Session;
 
-// A tab that shows one document as a list: its title, the period caption when asked for, a
-// row of the tab's own controls, the list (with a side panel when given) and the buttons under
-// it, "Imprimer" on the left and "Afficher" on the right.
+// A tab that shows one document as a list: its title, the period caption when asked for, the
+// list (with a side panel when given) and the buttons under it, "Imprimer" on the left and
+// "Afficher" on the right.
 class ListTab : public QWidget {
     Q_OBJECT
 public:
@@ -28,18 +26,9 @@ public:
     ReportView* list() const { return m_list; }
     QPushButton* printButton() const { return m_print; }
     QPushButton* showButton() const { return m_show; }
-    // Where a tab puts its own controls, above the list.
-    QHBoxLayout* controls() const { return m_controls; }
-    // Adds a button between "Imprimer" and "Afficher".
-    QPushButton* addButton(const QString& caption);
-    // Adds "Exporter…", which saves the list as it stands as a CSV file, the file chosen
-    // through the dialog seam with the proposed name.
-    QPushButton* addExportButton(Session& session, std::function<QString()> proposedName);
 
 private:
     ReportView* m_list;
     QPushButton* m_print;
     QPushButton* m_show;
-    QHBoxLayout* m_controls;
-    QHBoxLayout* m_buttons;
 };

@@ -1,7 +1,6 @@
 #include "tables_window.h"
 
 #include "personnel_tab.h"
-#include "reports/print_job.h"
 #include "reports/table_print.h"
 #include "rubric_tab.h"
 #include "shell/list_tab.h"
@@ -65,9 +64,7 @@ void TablesWindow::printOnClick(QPushButton* button, const ReportView* list, con
 {
     // The lists print as the screen shows them, after "Afficher".
     connect(button, &QPushButton::clicked, this, [this, list, title] {
-        const ReportTable& shown = list->table();
-        printDocument(session().dialogs(),
-            [&](Printout& out) { PrintTable(out, shown, title, session().period.caption()); });
+        printShownTable(session().dialogs(), list->table(), title, session().period.caption());
     });
 }
 
